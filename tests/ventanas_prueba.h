@@ -1,17 +1,24 @@
 #pragma once
 
+// Driving the real windows as a player does: the four windows of a run,
+// found controls, clicks and keys where a player makes them.
+#include "screens/programa.h"
+#include "screens/principal.h"
 #include "ui/primero.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-// Helpers for driving the real windows as a player does.
+#include <memory>
 
 template <typename T = QWidget>
 T* Hijo(QWidget* ventana, const QString& nombre)
@@ -28,6 +35,14 @@ inline void Pulsar(QWidget* ventana, const QString& nombre)
 {
     QWidget* control = Hijo(ventana, nombre);
     QTest::mouseClick(ventana->windowHandle(), Qt::LeftButton, {}, control->mapTo(ventana, control->rect().center()));
+}
+
+// A key pressed where the focus is, as the keyboard sends it.
+inline void Teclear(Qt::Key tecla, Qt::KeyboardModifiers modificadores = {})
+{
+    QWidget* foco = QApplication::focusWidget();
+    QVERIFY(foco);
+    QTest::keyClick(foco, tecla, modificadores);
 }
 
 inline QStringList Lista(QWidget* juego)
@@ -67,4 +82,46 @@ public:
 private:
     QTemporaryDir carpeta;
     QString antes;
+};
+
+// Types the order into the command box and presses Enter.
+inline void Escribir(Primero* juego, const QString& orden)
+{
+    auto* ordenes = Hijo<QLineEdit>(juego, QStringLiteral("ordenes"));
+    QTest::keyClicks(ordenes, orden);
+    QTest::keyClick(ordenes, Qt::Key_Return);
+}
+
+// Runs `mirar` on the next modal message box, then answers it with OK.
+template <typename Mirar>
+void ResponderCaja(Mirar mirar)
+{
+    QTimer::singleShot(0, [mirar] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(caja);
+        mirar(caja);
+        caja->button(QMessageBox::Ok)->click();
+    });
+}
+
+// The windows of one run, opened on the title window; `fin` counts the
+// ends of the program.
+struct Programas {
+    std::unique_ptr<Programa> programa = std::make_unique<Programa>();
+    QSignalSpy fin{programa.get(), &Programa::terminado};
+
+    Programas() { programa->Empezar(); }
+
+    Principal* Titulo() const { return programa->VentanaPrincipal(); }
+
+    // "Juego" pressed: the game window, active.
+    Primero* Jugar()
+    {
+        Pulsar(Titulo(), QStringLiteral("Command1"));
+        Primero* juego = programa->VentanaJuego();
+        juego->activateWindow();
+        if (!QTest::qWaitForWindowActive(juego))
+            qWarning("the game window is not active");
+        return juego;
+    }
 };
