@@ -24,6 +24,10 @@ public:
     void Pulsar(Mando mando); // a control the game answers
     bool Guardar();           // whether the line was kept
     bool Cargar();            // whether a game was loaded
+    // A game its host kept, back as it stood: the state of this saved line
+    // and its place's pictures, nothing said. Nothing changes where the line
+    // is no saved game.
+    bool Reanudar(std::string_view partida);
 
     // Who stands in the current place, e.g. "Fray Supremus"; empty where nobody does.
     std::u16string_view NombrePersonaje() const;

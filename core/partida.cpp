@@ -102,3 +102,13 @@ bool Juego::Cargar()
     MostrarFotosDelLugar();
     return true;
 }
+
+bool Juego::Reanudar(std::string_view partida)
+{
+    const std::optional<GameState> leido = LeerPartida(partida);
+    if (!leido)
+        return false;
+    estado = *leido;
+    MostrarFotosDelLugar();
+    return true;
+}

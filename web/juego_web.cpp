@@ -1,6 +1,9 @@
-// The game in the page: the window seam and the saved game over the page's
-// JavaScript (web/pagina.js), and one exported function per click or key.
-// Each call runs one input to its end and then tells the page what changed.
+// The game in the page, behind one exported call, `atender`: the page hands
+// it one input (a control of the game window by its name, with the command
+// box as the player left it, or one of the page's own inputs below) and
+// gets back one record of what to show, which web/pagina.js renders. The
+// game never calls the page; even the saved game comes in with the input,
+// and the record names the line to keep.
 #include "core/almacen.h"
 #include "core/juego.h"
 #include "core/partida.h"
@@ -10,167 +13,138 @@
 #include "web/fotos.h"
 #include "world/historia.h"
 
-#include <emscripten.h>
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
-// The page's side: web/pagina.js's `pagina` object, handed to the module.
-// Texts go across as UTF-16 (pointer and length), the saved game as bytes.
-// clang-format off
-EM_JS(int, js_leer_ordenes, (char16_t* texto, int capacidad, int* desde, int* hasta), {
-    var caja = Module['pagina']['caja']();
-    var valor = caja.value;
-    var largo = Math.min(valor.length, capacidad);
-    for (var i = 0; i < largo; ++i) HEAPU16[(texto >> 1) + i] = valor.charCodeAt(i);
-    HEAP32[desde >> 2] = Math.min(caja.selectionStart, largo);
-    HEAP32[hasta >> 2] = Math.min(caja.selectionEnd, largo);
-    return largo;
-});
-// The lines of an answer, joined by line breaks.
-EM_JS(void, js_responder, (int vaciar, int cuantas, const char16_t* texto, int largo), {
-    var lineas = String.fromCharCode.apply(null, HEAPU16.subarray(texto >> 1, (texto >> 1) + largo));
-    Module['pagina']['responder'](vaciar, cuantas ? lineas.split('\n') : []);
-});
-EM_JS(void, js_ordenes, (const char16_t* texto, int largo, int cursor), {
-    Module['pagina']['ordenes'](String.fromCharCode.apply(null, HEAPU16.subarray(texto >> 1, (texto >> 1) + largo)), cursor);
-});
-EM_JS(void, js_foto, (int personaje, const char* fichero), {
-    Module['pagina']['foto'](personaje, UTF8ToString(fichero));
-});
-EM_JS(void, js_personaje, (int visible), { Module['pagina']['personaje'](!!visible); });
-EM_JS(void, js_nombres, (const char16_t* lugar, int largoLugar, const char16_t* personaje, int largoPersonaje), {
-    var texto = function(p, n) { return String.fromCharCode.apply(null, HEAPU16.subarray(p >> 1, (p >> 1) + n)); };
-    Module['pagina']['nombres'](texto(lugar, largoLugar), texto(personaje, largoPersonaje));
-});
-EM_JS(void, js_final, (), { Module['pagina']['final'](); });
-EM_JS(void, js_aviso, (const char16_t* titulo, int largoTitulo, const char16_t* texto, int largo, int exclamacion,
-                       int terminar), {
-    var cadena = function(p, n) { return String.fromCharCode.apply(null, HEAPU16.subarray(p >> 1, (p >> 1) + n)); };
-    Module['pagina']['aviso'](cadena(titulo, largoTitulo), cadena(texto, largo), !!exclamacion, !!terminar);
-});
-EM_JS(int, js_guardar, (const char* linea, int largo), {
-    return Module['pagina']['guardar'](String.fromCharCode.apply(null, HEAPU8.subarray(linea, linea + largo))) ? 1 : 0;
-});
-// The length of the saved game, copied as far as it fits; -1 where there is none.
-EM_JS(int, js_leer, (char* destino, int capacidad), {
-    var linea = Module['pagina']['leer']();
-    if (linea === null) return -1;
-    for (var i = 0; i < Math.min(linea.length, capacidad); ++i) HEAPU8[destino + i] = linea.charCodeAt(i) & 255;
-    return linea.length;
-});
-EM_JS(void, js_descargar, (const char* linea, int largo), {
-    Module['pagina']['descargar'](String.fromCharCode.apply(null, HEAPU8.subarray(linea, linea + largo)));
-});
-// The file chosen for "Subir partida", copied as far as it fits; its whole length.
-EM_JS(int, js_leer_subida, (char* destino, int capacidad), {
-    var bytes = Module['pagina']['subida'];
-    HEAPU8.set(bytes.subarray(0, capacidad), destino);
-    return bytes.length;
-});
-// clang-format on
+using emscripten::val;
 
 namespace {
 
-// The saved game in the browser's storage, one slot.
+// The saved game in the browser's storage, one slot, which the page alone
+// touches. Where it could not keep a line an answer named, it asks again
+// saying so, and the game answers as to a save that failed.
 class AlmacenWeb final : public Almacen {
 public:
-    bool Guardar(std::string_view linea) override { return js_guardar(linea.data(), int(linea.size())) != 0; }
-
-    std::optional<std::string> Leer() override
+    bool Guardar(std::string_view linea) override
     {
-        std::string linea(tamanoMaximoPartida, '\0');
-        const int largo = js_leer(linea.data(), int(linea.size()));
-        if (largo < 0 || std::size_t(largo) > tamanoMaximoPartida)
-            return std::nullopt;
-        linea.resize(std::size_t(largo));
-        return linea;
+        if (rechazada)
+            return false;
+        aGuardar = linea;
+        return true;
     }
+    std::optional<std::string> Leer() override { return guardada; }
+
+    std::optional<std::string> guardada; // as the page keeps it
+    bool rechazada = false;
+    std::optional<std::string> aGuardar;
 };
 
-
-// The game window as the page shows it. The list and the command box are
-// sent once the input has run, so a screen reader hears the answer once.
+// The game window as the page shows it: what one input changed, gathered
+// for the record, so that a screen reader hears the answer once.
 class VentanaWeb final : public Ventana {
 public:
     void VaciarLista() override
     {
-        lineas.clear();
-        vaciada = true;
+        cambios.lineas.clear();
+        cambios.vaciada = true;
     }
-    void AnadirLinea(std::u16string_view linea) override { lineas.emplace_back(linea); }
+    void AnadirLinea(std::u16string_view linea) override { cambios.lineas.emplace_back(linea); }
     std::u16string LeerOrdenes() const override { return ordenes; }
-    void PonerOrdenes(std::u16string_view texto) override
-    {
-        ordenes = texto;
-        desde = hasta = 0;
-        ordenesCambiadas = true;
-    }
+    void PonerOrdenes(std::u16string_view texto) override { PonerCaja(std::u16string(texto), 0, 0); }
     void InsertarOrdenes(std::u16string_view texto) override
     {
         ordenes.replace(desde, hasta - desde, texto);
         desde = hasta = desde + texto.size();
-        ordenesCambiadas = true;
+        cambios.ordenes = true;
     }
     void CargarImagen(Imagen imagen, std::u16string_view fichero) override
     {
-        const std::string ruta = FotoEnPagina(std::string(carpetaDelJuego) + Utf8(fichero));
-        js_foto(imagen == Imagen::Personaje, ruta.c_str());
+        (imagen == Imagen::Personaje ? cambios.fotoPersonaje : cambios.fotoLugar) =
+            FotoEnPagina(std::string(carpetaDelJuego) + Utf8(fichero));
     }
-    void MostrarPersonaje(bool visible) override { js_personaje(visible); }
-    void MostrarFinal() override { ganado = true; }
-    void Despedirse(std::u16string_view texto) override { despedida = texto; }
+    void MostrarPersonaje(bool visible) override { cambios.personaje = visible; }
+    void MostrarFinal() override { cambios.ganado = true; }
+    void Despedirse(std::u16string_view texto) override { cambios.despedida = texto; }
+
+    // The command box's text and selection; the box is shown anew.
+    void PonerCaja(std::u16string texto, std::size_t principio, std::size_t fin)
+    {
+        ordenes = std::move(texto);
+        hasta = std::min(fin, ordenes.size());
+        desde = std::min(principio, hasta);
+        cambios.ordenes = true;
+    }
 
     // The command box as the player left it, before an input runs.
-    void LeerCaja()
+    void LeerCaja(const val& entrada)
     {
-        std::u16string texto(largoMaximoOrden, u'\0');
-        int principio = 0, fin = 0;
-        texto.resize(std::size_t(js_leer_ordenes(texto.data(), largoMaximoOrden, &principio, &fin)));
-        ordenes = std::move(texto);
-        desde = std::size_t(principio);
-        hasta = std::size_t(fin);
-        ordenesCambiadas = false;
+        const val texto = entrada["caja"];
+        ordenes = texto.isString() ? texto.as<std::u16string>().substr(0, largoMaximoOrden) : std::u16string();
+        const auto en = [&](const char* nombre) {
+            const val posicion = entrada[nombre];
+            return posicion.isNumber() ? std::size_t(std::clamp(posicion.as<double>(), 0.0, double(ordenes.size())))
+                                       : ordenes.size();
+        };
+        hasta = en("hasta");
+        desde = std::min(en("desde"), hasta);
     }
 
-    // What the input changed, to the page.
-    void Publicar(const Juego& juego)
+    // What changed since the input began, as the record says it.
+    void Escribir(val& respuesta)
     {
-        if (vaciada || !lineas.empty()) {
-            std::u16string texto;
-            for (const std::u16string& linea : lineas) {
-                if (&linea != &lineas.front())
-                    texto += u'\n';
-                texto += linea;
-            }
-            js_responder(vaciada, int(lineas.size()), texto.data(), int(texto.size()));
+        if (cambios.vaciada || !cambios.lineas.empty()) {
+            respuesta.set("vaciar", cambios.vaciada);
+            respuesta.set("lineas", val::array(cambios.lineas));
         }
-        lineas.clear();
-        vaciada = false;
-        if (ordenesCambiadas)
-            js_ordenes(ordenes.data(), int(ordenes.size()), int(desde));
-        const std::u16string_view lugar = juego.NombreLugar(), personaje = juego.NombrePersonaje();
-        js_nombres(lugar.data(), int(lugar.size()), personaje.data(), int(personaje.size()));
-        if (ganado)
-            js_final();
-        if (despedida) {
+        if (cambios.ordenes) {
+            respuesta.set("caja", ordenes);
+            respuesta.set("cursor", int(desde));
+        }
+        if (cambios.fotoLugar)
+            respuesta.set("fotoLugar", *cambios.fotoLugar);
+        if (cambios.fotoPersonaje)
+            respuesta.set("fotoPersonaje", *cambios.fotoPersonaje);
+        if (cambios.personaje)
+            respuesta.set("personaje", *cambios.personaje);
+        // The focus goes where the ending's window puts it.
+        if (cambios.ganado)
+            respuesta.set("vista", std::string(PantallaFinal().nombre));
+        if (cambios.despedida) {
             const Mensaje& salir = MensajeSalir();
-            js_aviso(salir.titulo.data(), int(salir.titulo.size()), despedida->data(), int(despedida->size()),
-                salir.exclamacion, true);
-            despedida.reset();
+            respuesta.set("aviso", Aviso(salir.titulo, *cambios.despedida, salir.exclamacion, true));
         }
-        ganado = false;
+        cambios = {};
+    }
+
+    // A message box: its title and text, whether it shows the exclamation
+    // mark, and whether closing it ends the program.
+    static val Aviso(std::u16string_view titulo, std::u16string_view texto, bool exclamacion, bool terminar)
+    {
+        val aviso = val::object();
+        aviso.set("titulo", std::u16string(titulo));
+        aviso.set("texto", std::u16string(texto));
+        aviso.set("exclamacion", exclamacion);
+        aviso.set("terminar", terminar);
+        return aviso;
     }
 
 private:
-    std::vector<std::u16string> lineas;
-    bool vaciada = false;
+    struct Cambios {
+        bool vaciada = false;
+        std::vector<std::u16string> lineas;
+        bool ordenes = false;
+        std::optional<std::string> fotoLugar, fotoPersonaje;
+        std::optional<bool> personaje;
+        bool ganado = false;
+        std::optional<std::u16string> despedida;
+    } cambios;
     std::u16string ordenes;
     std::size_t desde = 0, hasta = 0;
-    bool ordenesCambiadas = false;
-    bool ganado = false;
-    std::optional<std::u16string> despedida;
 };
 
 VentanaWeb ventana;
@@ -178,82 +152,112 @@ AlmacenWeb almacen;
 Juego juego(ventana, almacen, ElMonjeTalpin());
 Historial historial;
 
-// One input: the box read as the player left it, the game run, the page told.
-template <typename Entrada> void Atender(Entrada entrada)
-{
-    ventana.LeerCaja();
-    entrada();
-    ventana.Publicar(juego);
-}
-
 // A menu item's failure, in a message box named after the item, with the
 // game's own line for it.
-void AvisarFallo(std::string_view opcion, std::u16string_view texto)
+val Fallo(std::string_view opcion, std::u16string_view texto)
 {
-    const std::u16string_view titulo = Buscar(PantallaPrincipal(), opcion).texto;
-    js_aviso(titulo.data(), int(titulo.size()), texto.data(), int(texto.size()), false, false);
-}
-
-} // namespace
-
-extern "C" {
-
-// The first "Juego": the game window's first showing.
-EMSCRIPTEN_KEEPALIVE void talpin_empezar()
-{
-    Atender([] { juego.Empezar(); });
-}
-
-EMSCRIPTEN_KEEPALIVE void talpin_intro()
-{
-    Atender([] {
-        historial.Anotar(ventana.LeerOrdenes());
-        juego.Pulsar(Mando::Intro);
-    });
-}
-
-EMSCRIPTEN_KEEPALIVE void talpin_esc()
-{
-    Atender([] { juego.Pulsar(Mando::Esc); });
-}
-
-// Up (1) or Down (0) in the command box; the caret goes to the end, to go on typing.
-EMSCRIPTEN_KEEPALIVE void talpin_recordar(int arriba)
-{
-    const std::optional<std::u16string> orden = arriba ? historial.Anterior() : historial.Siguiente();
-    if (orden)
-        js_ordenes(orden->data(), int(orden->size()), int(orden->size()));
-}
-
-// A control of the game window, by its number (the value web/pagina.cpp gives it).
-EMSCRIPTEN_KEEPALIVE void talpin_pulsar(int mando)
-{
-    if (mando >= 0 && mando <= int(Mando::Esc))
-        Atender([mando] { juego.Pulsar(Mando(mando)); });
-}
-
-// "Descargar partida": the saved game as the desktop's file holds it.
-EMSCRIPTEN_KEEPALIVE void talpin_descargar()
-{
-    if (const std::optional<GameState> estado = LeerPartida(almacen)) {
-        const std::string linea = TextoPartida(*estado);
-        js_descargar(linea.data(), int(linea.size()));
-    } else {
-        AvisarFallo("descargar", ElMonjeTalpin().textos.noCargada);
-    }
+    return VentanaWeb::Aviso(Buscar(PantallaPrincipal(), opcion).texto, texto, false, false);
 }
 
 // "Subir partida": a desktop's file becomes the saved game, if the game's
 // "Cargar" would take it; otherwise nothing changes.
-EMSCRIPTEN_KEEPALIVE void talpin_subir()
+void Subir(const val& fichero, val& respuesta)
 {
-    std::string texto(tamanoMaximoPartida + 1, '\0');
-    texto.resize(std::min(texto.size(), std::size_t(js_leer_subida(texto.data(), int(texto.size())))));
+    // No more of the file than a saved game may hold, and one byte to tell.
+    const std::string texto = fichero.call<val>("subarray", 0, int(tamanoMaximoPartida + 1)).as<std::string>();
     const std::optional<GameState> estado = LeerPartida(texto);
     if (!estado)
-        AvisarFallo("subir", ElMonjeTalpin().textos.noCargada);
+        respuesta.set("aviso", Fallo("subir", ElMonjeTalpin().textos.noCargada));
     else if (!almacen.Guardar(TextoPartida(*estado)))
-        AvisarFallo("subir", ElMonjeTalpin().textos.noGuardada);
+        respuesta.set("aviso", Fallo("subir", ElMonjeTalpin().textos.noGuardada));
 }
 
-} // extern "C"
+// A tab brought back: the game the page kept, with its list, its command
+// box and whether the character showed, or, where any of it is not as the
+// page keeps it, nothing at all.
+void Reanudar(const val& guardado)
+{
+    if (guardado.typeOf().as<std::string>() != "object" || guardado.isNull())
+        return;
+    const val partida = guardado["estado"], lineas = guardado["lineas"], texto = guardado["caja"],
+              cursor = guardado["cursor"], personaje = guardado["personaje"];
+    if (!partida.isString() || !lineas.isArray() || !texto.isString() || !cursor.isNumber()
+        || !(personaje.isTrue() || personaje.isFalse()))
+        return;
+    std::vector<std::u16string> lista;
+    for (int i = 0, cuantas = lineas["length"].as<int>(); i < cuantas; ++i) {
+        if (!lineas[i].isString())
+            return;
+        lista.push_back(lineas[i].as<std::u16string>());
+    }
+    if (!juego.Reanudar(partida.as<std::string>()))
+        return;
+    ventana.VaciarLista();
+    for (const std::u16string& linea : lista)
+        ventana.AnadirLinea(linea);
+    const std::size_t en = std::size_t(std::max(cursor.as<double>(), 0.0));
+    ventana.PonerCaja(texto.as<std::u16string>().substr(0, largoMaximoOrden), en, en);
+    if (personaje.isFalse())
+        ventana.MostrarPersonaje(false);
+}
+
+// One input, by its name: a control of the game window as core/mandos.h
+// names it, or "empezar" (the first "Juego"), "arriba" and "abajo" (the
+// orders sent, recalled into the command box), "descargar" and "subir"
+// (the title's menu items), "reanudar" (a tab brought back). With it, the
+// saved game the page keeps ("partida"), and whether the browser refused
+// the line the answer before named ("rechazada").
+val Atender(val entrada)
+{
+    const std::string orden = entrada["orden"].as<std::string>();
+    const val guardada = entrada["partida"];
+    almacen.guardada = guardada.isString() ? std::optional(guardada.as<std::string>()) : std::nullopt;
+    almacen.rechazada = entrada["rechazada"].isTrue();
+    almacen.aGuardar.reset();
+    val respuesta = val::object();
+
+    const auto mando = std::find_if(std::begin(nombresMandos), std::end(nombresMandos),
+        [&](const NombreMando& nombre) { return nombre.nombre == orden; });
+    if (mando != std::end(nombresMandos)) {
+        ventana.LeerCaja(entrada);
+        if (mando->mando == Mando::Intro)
+            historial.Anotar(ventana.LeerOrdenes());
+        juego.Pulsar(mando->mando);
+    } else if (orden == "empezar") {
+        juego.Empezar();
+    } else if (orden == "arriba" || orden == "abajo") {
+        // The caret goes to the end, to go on typing.
+        if (const std::optional<std::u16string> anotada =
+                orden == "arriba" ? historial.Anterior() : historial.Siguiente())
+            ventana.PonerCaja(*anotada, anotada->size(), anotada->size());
+    } else if (orden == "descargar") {
+        // The saved game as the desktop's file holds it.
+        if (const std::optional<GameState> estado = LeerPartida(almacen))
+            respuesta.set("descargar", TextoPartida(*estado));
+        else
+            respuesta.set("aviso", Fallo("descargar", ElMonjeTalpin().textos.noCargada));
+    } else if (orden == "subir") {
+        Subir(entrada["fichero"], respuesta);
+    } else if (orden == "reanudar") {
+        Reanudar(entrada["guardado"]);
+    }
+
+    ventana.Escribir(respuesta);
+    if (almacen.aGuardar)
+        respuesta.set("guardar", *almacen.aGuardar);
+    // Once the game has started: its state, which the page keeps for the
+    // tab, and the names a screen reader gives the two pictures.
+    if (EsLugar(juego.estado.lugar)) {
+        respuesta.set("estado", TextoPartida(juego.estado));
+        respuesta.set("nombreLugar", std::u16string(juego.NombreLugar()));
+        respuesta.set("nombrePersonaje", std::u16string(juego.NombrePersonaje()));
+    }
+    return respuesta;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(talpin)
+{
+    emscripten::function("atender", &Atender);
+}

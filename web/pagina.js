@@ -12,6 +12,8 @@
   const aviso = porId('aviso');
   const anuncio = porId('anuncio');
   const lineas = porId('Primero-List1-lineas');
+  const lugar = porId('Primero-Image3');
+  const personaje = porId('Primero-Image2');
   const clavePartida = 'partida';
   let juego = null;
   let empezado = false;
@@ -28,10 +30,47 @@
     // Where each window puts the focus when it opens.
     const primero = nombre === 'Primero' ? lista : vista.querySelector('.area .boton');
     if (primero) primero.focus();
+    Retener();
+  }
+
+  // The program as it runs, kept in the tab's session storage after every
+  // answer and every view shown: a tab the browser reloads, or discards
+  // and brings back, comes back as it was. Where the storage fails, the
+  // game plays on as it would without it.
+  const claveSesion = 'talpin';
+  // The game's state, as a saved game writes it, once the game has started.
+  let estado = null;
+  function Retener() {
+    if (!estado) return;
+    try {
+      sessionStorage.setItem(claveSesion, JSON.stringify({
+        estado,
+        lineas: [...lista.children].map((linea) => linea.textContent),
+        caja: caja.value,
+        cursor: caja.selectionStart,
+        personaje: !personaje.hidden,
+        vista: document.documentElement.dataset.vista,
+      }));
+    } catch (fallo) {
+      // Not kept: a reload starts afresh.
+    }
+  }
+  // What the player typed since the last answer, too.
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) Retener();
+  });
+  function Olvidar() {
+    estado = null;
+    try {
+      sessionStorage.removeItem(claveSesion);
+    } catch (fallo) {
+      // Nothing was kept.
+    }
   }
 
   // Where the desktop program ends: a fresh start, as a new run would be.
   function Reiniciar() {
+    Olvidar();
     location.reload();
   }
 
@@ -82,66 +121,100 @@
     anuncio.textContent = textos.join('\n') + (conEspacio ? '\u00a0' : '');
   }
 
-  // The game's side of the window: what the C++ code calls back.
-  const pagina = {
-    caja: () => caja,
-    // One change of the list per answer, and its new lines announced.
-    responder(vaciar, textos) {
+  // The saved game, kept in the browser's storage for the game.
+  function Guardada() {
+    try {
+      return localStorage.getItem(clavePartida);
+    } catch (fallo) {
+      return null;
+    }
+  }
+  function Guardar(linea) {
+    try {
+      localStorage.setItem(clavePartida, linea);
+      Conservar();
+      return localStorage.getItem(clavePartida) === linea;
+    } catch (fallo) {
+      return false; // a full quota, or no storage at all
+    }
+  }
+
+  function Descargar(linea) {
+    const enlace = document.createElement('a');
+    enlace.href = URL.createObjectURL(new Blob([linea], { type: 'application/octet-stream' }));
+    enlace.download = clavePartida;
+    document.body.append(enlace);
+    enlace.click();
+    enlace.remove();
+    setTimeout(() => URL.revokeObjectURL(enlace.href), 0);
+  }
+
+  // One input to the game (web/juego_web.cpp names them) and its answer
+  // shown. The saved game goes with it, and the one the answer names is
+  // kept; where the browser refuses it, the game hears so and answers anew.
+  function Atender(entrada) {
+    entrada.partida = Guardada();
+    let respuesta = juego.atender(entrada);
+    if (respuesta.guardar !== undefined && !Guardar(respuesta.guardar))
+      respuesta = juego.atender({ ...entrada, rechazada: true });
+    Responder(respuesta);
+    return respuesta;
+  }
+  // A control of the game window, with the command box as the player left it.
+  const Pulsar = (mando) =>
+    Atender({ orden: mando, caja: caja.value, desde: caja.selectionStart, hasta: caja.selectionEnd });
+
+  // The game's answer, whole: one change of the list, its new lines
+  // announced, and the rest of the game window.
+  function Responder(respuesta) {
+    if (respuesta.fotoLugar) lugar.querySelector('img').src = respuesta.fotoLugar;
+    if (respuesta.fotoPersonaje) personaje.querySelector('img').src = respuesta.fotoPersonaje;
+    if (respuesta.personaje !== undefined) personaje.hidden = !respuesta.personaje;
+    const textos = respuesta.lineas;
+    if (textos) {
       const nuevas = textos.map(Linea);
-      if (vaciar) lista.replaceChildren(...nuevas);
+      if (respuesta.vaciar) lista.replaceChildren(...nuevas);
       else lista.append(...nuevas);
       AlFinal();
       lineas.textContent = [...lista.children].map((linea) => linea.textContent).join('\n');
       if (empezado) Anunciar(textos);
-    },
-    ordenes(texto, cursor) {
-      caja.value = texto;
-      caja.setSelectionRange(cursor, cursor);
-    },
-    foto(personaje, fichero) {
-      porId(personaje ? 'Primero-Image2' : 'Primero-Image3').querySelector('img').src = fichero;
-    },
-    personaje(visible) {
-      porId('Primero-Image2').hidden = !visible;
-    },
-    nombres(lugar, personaje) {
-      porId('Primero-Image3').setAttribute('aria-label', lugar);
+    }
+    if (respuesta.caja !== undefined) {
+      caja.value = respuesta.caja;
+      caja.setSelectionRange(respuesta.cursor, respuesta.cursor);
+    }
+    if (respuesta.estado) {
+      estado = respuesta.estado;
+      lugar.setAttribute('aria-label', respuesta.nombreLugar);
       // Where nobody stands the hidden picture keeps its last character.
-      if (personaje) porId('Primero-Image2').setAttribute('aria-label', personaje);
-    },
-    final() {
-      Mostrar('Final');
-    },
-    aviso(titulo, texto, exclamacion, terminar) {
-      Avisar(titulo, texto, exclamacion, terminar ? Reiniciar : null);
-    },
-    guardar(linea) {
-      try {
-        localStorage.setItem(clavePartida, linea);
-        Conservar();
-        return localStorage.getItem(clavePartida) === linea;
-      } catch (fallo) {
-        return false; // a full quota, or no storage at all
-      }
-    },
-    leer() {
-      try {
-        return localStorage.getItem(clavePartida);
-      } catch (fallo) {
-        return null;
-      }
-    },
-    descargar(linea) {
-      const enlace = document.createElement('a');
-      enlace.href = URL.createObjectURL(new Blob([linea], { type: 'application/octet-stream' }));
-      enlace.download = clavePartida;
-      document.body.append(enlace);
-      enlace.click();
-      enlace.remove();
-      setTimeout(() => URL.revokeObjectURL(enlace.href), 0);
-    },
-    subida: null,
-  };
+      if (respuesta.nombrePersonaje) personaje.setAttribute('aria-label', respuesta.nombrePersonaje);
+    }
+    if (respuesta.descargar) Descargar(respuesta.descargar);
+    if (respuesta.vista) Mostrar(respuesta.vista);
+    const aviso = respuesta.aviso;
+    if (aviso) Avisar(aviso.titulo, aviso.texto, aviso.exclamacion, aviso.terminar ? Reiniciar : null);
+    Retener();
+  }
+
+  // A tab brought back: the game it kept, in the view it showed, or a
+  // fresh start where nothing whole was kept.
+  function Reanudar() {
+    let guardado = null;
+    try {
+      guardado = JSON.parse(sessionStorage.getItem(claveSesion));
+    } catch (fallo) {
+      return;
+    }
+    if (guardado === null) return;
+    const vista = [...document.querySelectorAll('.vista')].find((hallada) => hallada.id === guardado.vista);
+    if (!vista || !Atender({ orden: 'reanudar', guardado }).estado) {
+      Olvidar();
+      return;
+    }
+    empezado = true;
+    Instalar();
+    Mostrar(vista.id);
+  }
 
   // The title view.
   const menu = porId('Principal-archivo');
@@ -228,7 +301,7 @@
       // Not kept, but chosen for this visit.
     }
   });
-  porId('Principal-descargar').addEventListener('click', () => listo.then(() => juego._talpin_descargar()));
+  porId('Principal-descargar').addEventListener('click', () => listo.then(() => Atender({ orden: 'descargar' })));
   const fichero = porId('fichero-partida');
   porId('Principal-subir').addEventListener('click', () => fichero.click());
   fichero.addEventListener('change', async () => {
@@ -237,9 +310,7 @@
     if (!elegido) return;
     const bytes = new Uint8Array(await elegido.arrayBuffer());
     await listo;
-    pagina.subida = bytes;
-    juego._talpin_subir();
-    pagina.subida = null;
+    Atender({ orden: 'subir', fichero: bytes });
   });
   porId('SobreAutor-Command1').addEventListener('click', () => Mostrar('Principal'));
   porId('Final-Command1').addEventListener('click', Reiniciar);
@@ -249,7 +320,7 @@
   // the list, as the window's, and it is announced no more.
   porId('Principal-Command1').addEventListener('click', () => listo.then(() => {
     if (!empezado) {
-      juego._talpin_empezar();
+      Atender({ orden: 'empezar' });
       empezado = true;
       Instalar();
     }
@@ -259,19 +330,19 @@
   // The game view.
   porId('Primero-salir').addEventListener('click', () => Mostrar('Principal'));
   for (const control of document.querySelectorAll('[data-mando]'))
-    control.addEventListener('click', () => juego._talpin_pulsar(Number(control.value)));
+    control.addEventListener('click', () => Pulsar(control.dataset.mando));
   // Enter, also a phone keyboard's, sends the form.
   porId('Primero-ordenes-envio').addEventListener('submit', (evento) => {
     evento.preventDefault();
-    juego._talpin_intro();
+    Pulsar('enter');
   });
   caja.addEventListener('keydown', (evento) => {
     if (evento.key === 'Escape') {
       evento.preventDefault();
-      juego._talpin_esc();
+      Pulsar('esc');
     } else if (evento.key === 'ArrowUp' || evento.key === 'ArrowDown') {
       evento.preventDefault();
-      juego._talpin_recordar(evento.key === 'ArrowUp' ? 1 : 0);
+      Atender({ orden: evento.key === 'ArrowUp' ? 'arriba' : 'abajo' });
     }
   });
   // With the on-screen keyboard up, the box stays in sight.
@@ -300,8 +371,9 @@
     codigo.onload = cargado;
     codigo.onerror = fallo;
     document.head.append(codigo);
-  }).then(() => Talpin({ pagina })).then((modulo) => {
+  }).then(() => Talpin()).then((modulo) => {
     juego = modulo;
+    Reanudar();
     performance.mark('juego-listo');
   });
   // The title view is ready for input (the tests wait for this, and

@@ -1,6 +1,7 @@
 // The whole game in the page, from the keyboard alone, as the transcript
-// tests/partidas/completa.txt plays it in the terminal; and the saved game
-// kept across a reload. In every engine.
+// tests/partidas/completa.txt plays it in the terminal; the game a reload
+// brings back, the program Esc ends, and the saved game kept across both.
+// In every engine.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { Cargar, Comparables, Entorno, Entrar, Estado, Guion, Jugar, Lineas, motores, Recargar } from './comun.mjs';
@@ -58,6 +59,10 @@ async function Completa(entorno) {
   await pagina.close();
 }
 
+// What the game view shows: the list, the pictures and the command box.
+const Vista = async (pagina) => [await Lineas(pagina), await Estado(pagina)];
+const Juego = (pagina) => pagina.waitForFunction(() => !document.querySelector('#Primero').hidden);
+
 async function Recarga(entorno) {
   const [apertura, ...pasos] = Guion('completa.txt');
   const guardar = pasos.findIndex((paso) => paso.entrada === ':guardar');
@@ -72,7 +77,17 @@ async function Recarga(entorno) {
   await pagina.click('#Principal-Command1');
   assert.deepEqual(await Lineas(pagina), antes);
 
+  // The tab brought back: the game view as it was, without "Juego".
+  await Entrar(pagina, ':mentir');
+  const visto = await Vista(pagina);
   await Recargar(pagina);
+  await Juego(pagina);
+  assert.deepEqual(await Vista(pagina), visto);
+
+  // Esc's goodbye accepted ends the program: the title, then a fresh game.
+  await Entrar(pagina, ':esc');
+  await Recargar(pagina, () => pagina.keyboard.press('Enter'));
+  assert.equal(await pagina.$eval('#Principal', (vista) => vista.hidden), false);
   await Jugar(pagina);
   assert.deepEqual(await Lineas(pagina), apertura.esperado);
   await Seguir(pagina, pasos.slice(cargar));
@@ -82,7 +97,8 @@ async function Recarga(entorno) {
 for (const motor of motores) describe(motor, () => {
   const entorno = Entorno({ motor });
   test('the whole game plays to the ending from the keyboard', () => Completa(entorno));
-  test('a saved game outlives a reload, and "Menú Principal" keeps the game', () => Recarga(entorno));
+  test('a reload brings the game back, Esc ends it, a saved game outlives both, "Menú Principal" keeps the game',
+    () => Recarga(entorno));
 });
 
 // Where the browser would ask the player, Firefox puts its question up:
@@ -105,7 +121,24 @@ test('the browser is asked to keep the saved game for good at the first save, no
   await pagina.evaluate(() => navigator.serviceWorker.ready);
   await Recargar(pagina);
   assert.ok(await pagina.evaluate(() => navigator.serviceWorker.controller !== null), 'no service worker in charge');
-  await Jugar(pagina);
+  await Juego(pagina);
   assert.equal(await pagina.evaluate(() => window.pedidos), 0);
   await pagina.browserContext().close();
+});
+
+test('a tab frozen and its renderer ended comes back with its game', async () => {
+  const pagina = await Cargar(chromium.navegador, chromium.servidor.url);
+  await Jugar(pagina);
+  await Entrar(pagina, 'usar puerta');
+  await Entrar(pagina, ':hablar');
+  const visto = await Vista(pagina);
+  const cdp = await pagina.createCDPSession();
+  await cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
+  const caida = new Promise((caer) => pagina.once('error', caer));
+  cdp.send('Page.crash').catch(() => {}); // answered by the crash alone
+  await caida;
+  await pagina.reload();
+  await Juego(pagina);
+  assert.deepEqual(await Vista(pagina), visto);
+  await pagina.close();
 });
