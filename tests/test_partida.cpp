@@ -254,6 +254,30 @@ private slots:
         QVERIFY(ventana.ordenes.empty());
     }
 
+    // A game its host kept comes back as a load brings it, but silently;
+    // or not at all.
+    void reanudar()
+    {
+        Escribir(partidaEnLaCocina);
+        Partida cargada(GameState{});
+        QVERIFY(cargada.juego.Cargar());
+
+        Partida partida(GameState{});
+        auto& [ventana, fichero, juego] = partida;
+        ventana.lista = {u"lo de antes"};
+        for (const QByteArray& malo : {QByteArray(" 10  0 "), partidaEnLaCocina + 'x'}) {
+            QVERIFY(!juego.Reanudar(malo.toStdString()));
+            QCOMPARE(juego.estado, GameState{});
+            QVERIFY(ventana.image3.empty());
+        }
+        QVERIFY(juego.Reanudar(partidaEnLaCocina.toStdString()));
+        QCOMPARE(juego.estado, cargada.juego.estado);
+        QCOMPARE(DeJuego(ventana.image3), DeJuego(cargada.ventana.image3));
+        QCOMPARE(DeJuego(ventana.image2), DeJuego(cargada.ventana.image2));
+        QVERIFY(ventana.personajeVisible);
+        QCOMPARE(DeJuego(ventana.lista), QStringList{u"lo de antes"_s});
+    }
+
     void cargarUnLugarSinPersonaje()
     {
         Escribir(" 3  0  1  0  0  0  0  0  0  0  0  0  0  0  0  0 \r\n");

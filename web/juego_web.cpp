@@ -25,6 +25,14 @@ using emscripten::val;
 
 namespace {
 
+// A place in a text of `largo` characters, from the page's number: the end
+// where it gives none, and never beyond the text.
+std::size_t Posicion(const val& numero, std::size_t largo)
+{
+    const double valor = numero.isNumber() ? numero.as<double>() : double(largo);
+    return valor >= 0 ? std::size_t(std::min(valor, double(largo))) : 0;
+}
+
 // The saved game in the browser's storage, one slot, which the page alone
 // touches. Where it could not keep a line an answer named, it asks again
 // saying so, and the game answers as to a save that failed.
@@ -85,13 +93,8 @@ public:
     {
         const val texto = entrada["caja"];
         ordenes = texto.isString() ? texto.as<std::u16string>().substr(0, largoMaximoOrden) : std::u16string();
-        const auto en = [&](const char* nombre) {
-            const val posicion = entrada[nombre];
-            return posicion.isNumber() ? std::size_t(std::clamp(posicion.as<double>(), 0.0, double(ordenes.size())))
-                                       : ordenes.size();
-        };
-        hasta = en("hasta");
-        desde = std::min(en("desde"), hasta);
+        hasta = Posicion(entrada["hasta"], ordenes.size());
+        desde = std::min(Posicion(entrada["desde"], ordenes.size()), hasta);
     }
 
     // What changed since the input began, as the record says it.
@@ -195,8 +198,9 @@ void Reanudar(const val& guardado)
     ventana.VaciarLista();
     for (const std::u16string& linea : lista)
         ventana.AnadirLinea(linea);
-    const std::size_t en = std::size_t(std::max(cursor.as<double>(), 0.0));
-    ventana.PonerCaja(texto.as<std::u16string>().substr(0, largoMaximoOrden), en, en);
+    std::u16string caja = texto.as<std::u16string>().substr(0, largoMaximoOrden);
+    const std::size_t en = Posicion(cursor, caja.size());
+    ventana.PonerCaja(std::move(caja), en, en);
     if (personaje.isFalse())
         ventana.MostrarPersonaje(false);
 }

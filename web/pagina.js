@@ -199,14 +199,14 @@
   // A tab brought back: the game it kept, in the view it showed, or a
   // fresh start where nothing whole was kept.
   function Reanudar() {
-    let guardado = null;
+    let guardado;
     try {
       guardado = JSON.parse(sessionStorage.getItem(claveSesion));
+      if (guardado === null) return; // nothing kept
     } catch (fallo) {
-      return;
+      // Unreadable, and forgotten.
     }
-    if (guardado === null) return;
-    const vista = [...document.querySelectorAll('.vista')].find((hallada) => hallada.id === guardado.vista);
+    const vista = [...document.querySelectorAll('.vista')].find((hallada) => hallada.id === guardado?.vista);
     if (!vista || !Atender({ orden: 'reanudar', guardado }).estado) {
       Olvidar();
       return;

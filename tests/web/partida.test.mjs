@@ -142,3 +142,28 @@ test('a tab frozen and its renderer ended comes back with its game', async () =>
   assert.deepEqual(await Vista(pagina), visto);
   await pagina.close();
 });
+
+test('a tab whose kept game is damaged starts afresh, all or nothing', async () => {
+  const pagina = await Cargar(chromium.navegador, chromium.servidor.url);
+  await Jugar(pagina);
+  await Entrar(pagina, 'mirar persiana');
+  const guardado = await pagina.evaluate(() => JSON.parse(sessionStorage.getItem('talpin')));
+  await pagina.close();
+  const malos = ['{', '[]', '"x"', { estado: ' 10  0 ' }, { lineas: [1] }, { lineas: 'x' }, { caja: null },
+    { cursor: 'x' }, { personaje: 1 }, { vista: 'aviso' }];
+  for (const malo of malos) {
+    const texto = typeof malo === 'string' ? malo : JSON.stringify({ ...guardado, ...malo });
+    // A tab brought back with it.
+    const traida = await chromium.navegador.newPage();
+    await traida.evaluateOnNewDocument((escrito) => sessionStorage.setItem('talpin', escrito), texto);
+    const fallos = [];
+    traida.on('pageerror', (fallo) => fallos.push(fallo));
+    await traida.goto(chromium.servidor.url);
+    await traida.waitForFunction(() => performance.getEntriesByName('juego-listo').length > 0);
+    assert.equal(await traida.$eval('#Principal', (vista) => vista.hidden), false, texto);
+    await Jugar(traida);
+    assert.deepEqual(await Lineas(traida), Guion('completa.txt')[0].esperado, texto);
+    assert.deepEqual(fallos, [], texto);
+    await traida.close();
+  }
+});
