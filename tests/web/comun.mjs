@@ -120,6 +120,9 @@ export async function Jugar(pagina) {
   await pagina.waitForFunction(() => document.querySelector('#Primero-List1').childElementCount > 0);
 }
 
+// The game view back, as a tab brought back shows it, without "Juego".
+export const Reanudada = (pagina) => pagina.waitForFunction(() => !document.querySelector('#Primero').hidden);
+
 // The pictures shown, once each has loaded (or failed to): the file the
 // browser chose for each, and its width (0 when it failed).
 export const Fotos = (pagina) =>

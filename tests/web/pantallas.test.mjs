@@ -7,7 +7,7 @@
 // shown coarser than its file allows.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Cargar, Entorno, Entrar, Jugar, Lineas } from './comun.mjs';
+import { Cargar, Entorno, Entrar, Jugar, Lineas, Reanudada } from './comun.mjs';
 
 const entorno = Entorno();
 
@@ -317,7 +317,7 @@ test('the original size, chosen from the menu, keeps the fitted boxes\' proporti
   await pagina.reload();
   await pagina.waitForSelector('html[data-listo]');
   assert.equal(await pagina.$eval('#Principal-original', (item) => item.getAttribute('aria-checked')), 'true');
-  await Jugar(pagina);
+  await Reanudada(pagina);
   assert.deepEqual(await Area(), original);
   await Elegir();
   assert.equal(await pagina.$eval('#Principal-original', (item) => item.getAttribute('aria-checked')), 'false');

@@ -4,7 +4,9 @@
 // In every engine.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Cargar, Comparables, Entorno, Entrar, Estado, Guion, Jugar, Lineas, motores, Recargar } from './comun.mjs';
+import {
+  Cargar, Comparables, Entorno, Entrar, Estado, Guion, Jugar, Lineas, motores, Reanudada, Recargar,
+} from './comun.mjs';
 
 // What the page shows after an input, as the terminal prints it.
 async function Visto(pagina, entrada) {
@@ -61,7 +63,6 @@ async function Completa(entorno) {
 
 // What the game view shows: the list, the pictures and the command box.
 const Vista = async (pagina) => [await Lineas(pagina), await Estado(pagina)];
-const Juego = (pagina) => pagina.waitForFunction(() => !document.querySelector('#Primero').hidden);
 
 async function Recarga(entorno) {
   const [apertura, ...pasos] = Guion('completa.txt');
@@ -81,7 +82,7 @@ async function Recarga(entorno) {
   await Entrar(pagina, ':mentir');
   const visto = await Vista(pagina);
   await Recargar(pagina);
-  await Juego(pagina);
+  await Reanudada(pagina);
   assert.deepEqual(await Vista(pagina), visto);
 
   // Esc's goodbye accepted ends the program: the title, then a fresh game.
@@ -121,7 +122,7 @@ test('the browser is asked to keep the saved game for good at the first save, no
   await pagina.evaluate(() => navigator.serviceWorker.ready);
   await Recargar(pagina);
   assert.ok(await pagina.evaluate(() => navigator.serviceWorker.controller !== null), 'no service worker in charge');
-  await Juego(pagina);
+  await Reanudada(pagina);
   assert.equal(await pagina.evaluate(() => window.pedidos), 0);
   await pagina.browserContext().close();
 });
@@ -138,7 +139,7 @@ test('a tab frozen and its renderer ended comes back with its game', async () =>
   cdp.send('Page.crash').catch(() => {}); // answered by the crash alone
   await caida;
   await pagina.reload();
-  await Juego(pagina);
+  await Reanudada(pagina);
   assert.deepEqual(await Vista(pagina), visto);
   await pagina.close();
 });

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, realpathSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { Abrir, Cargar, Entrar, Esperar, Fotos, Jugar, Lineas, Servir, sitio } from './comun.mjs';
+import { Abrir, Cargar, Entrar, Esperar, Fotos, Jugar, Lineas, Recargar, Servir, sitio } from './comun.mjs';
 
 let copia;
 let navegador;
@@ -29,14 +29,17 @@ async function ServirCopia(prueba) {
   return servidor;
 }
 
-// The first visit: a game started, then the service worker in charge with
-// every file cached.
+// The first visit: a game started and the program ended ("&Salir"), then
+// the service worker in charge with every file cached.
 async function Visitar(url) {
   const pagina = await Cargar(navegador, url);
   await Jugar(pagina);
   await pagina.evaluate(() => navigator.serviceWorker.ready);
-  await pagina.reload();
-  await pagina.waitForSelector('html[data-listo]');
+  await Recargar(pagina, async () => {
+    await pagina.click('#Primero-salir');
+    await pagina.click('#Principal-archivo');
+    await pagina.click('#Principal-alacaca');
+  });
   assert.ok(await pagina.evaluate(() => navigator.serviceWorker.controller !== null), 'no service worker in charge');
   return pagina;
 }
