@@ -52,7 +52,7 @@
         vista: document.documentElement.dataset.vista,
       }));
     } catch (fallo) {
-      // Not kept: a reload starts afresh.
+      // Not kept: a reload brings back what was kept before, if anything.
     }
   }
   // What the player typed since the last answer, too.
@@ -191,8 +191,8 @@
     }
     if (respuesta.descargar) Descargar(respuesta.descargar);
     if (respuesta.vista) Mostrar(respuesta.vista);
-    const aviso = respuesta.aviso;
-    if (aviso) Avisar(aviso.titulo, aviso.texto, aviso.exclamacion, aviso.terminar ? Reiniciar : null);
+    const mensaje = respuesta.aviso;
+    if (mensaje) Avisar(mensaje.titulo, mensaje.texto, mensaje.exclamacion, mensaje.terminar ? Reiniciar : null);
     Retener();
   }
 
