@@ -11,27 +11,25 @@ enum class Mando {
 };
 
 // Each control by its name, which the terminal's ":" commands and the page
-// use, and by the window's control that presses it, as the windows' table
-// names it (none for the keys).
+// use. Which of the window's controls presses it is the windows' table's.
 struct NombreMando {
     Mando mando;
     std::string_view nombre;
-    std::string_view control;
 };
 
 inline constexpr NombreMando nombresMandos[] = {
-    {Mando::Hablar, "hablar", "Image4"},
-    {Mando::Mirar, "mirar", "Image5"},
-    {Mando::Usar, "usar", "Image6"},
-    {Mando::Mentir, "mentir", "Image7"},
-    {Mando::Coger, "coger", "Image8"},
-    {Mando::Lugar, "lugar", "Image3"},
-    {Mando::Personaje, "personaje", "Image2"},
-    {Mando::Salidas, "salidas", "Salidas"},
-    {Mando::Objetos, "objetos", "objetos"},
-    {Mando::Guardar, "guardar", "Guardar"},
-    {Mando::Cargar, "cargar", "Cargar"},
-    {Mando::Limpiar, "limpiar", "limpiar"},
-    {Mando::Intro, "enter", {}},
-    {Mando::Esc, "esc", {}},
+    {Mando::Hablar, "hablar"},
+    {Mando::Mirar, "mirar"},
+    {Mando::Usar, "usar"},
+    {Mando::Mentir, "mentir"},
+    {Mando::Coger, "coger"},
+    {Mando::Lugar, "lugar"},
+    {Mando::Personaje, "personaje"},
+    {Mando::Salidas, "salidas"},
+    {Mando::Objetos, "objetos"},
+    {Mando::Guardar, "guardar"},
+    {Mando::Cargar, "cargar"},
+    {Mando::Limpiar, "limpiar"},
+    {Mando::Intro, "enter"},
+    {Mando::Esc, "esc"},
 };

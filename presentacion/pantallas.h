@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/mandos.h"
+
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -65,8 +68,8 @@ struct Control {
     std::u16string_view descripcion = {};
     std::string_view dentro = {};     // the frame or menu that holds it
     std::string_view de = {};         // the control a label names
+    std::optional<Mando> mando = {};  // what the game answers when it is pressed
     bool sombra = false;              // a heading in the dark shadow colour
-    bool clic = false;                // a picture that does something when pressed
     bool soloPagina = false;          // the page's alone: the browser's saved game to and from a file
     bool marcable = false;            // an item that is on or off, with a check mark
 };

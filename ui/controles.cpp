@@ -19,7 +19,7 @@ Foto* NuevaFoto(QWidget* padre, const Pantalla& pantalla, std::string_view nombr
         foto->setAccessibleName(DeJuego(control.leido));
     foto->setAccessibleDescription(DeJuego(control.descripcion));
     CargarGuardada(foto, Nombre(control.fichero));
-    if (control.clic)
+    if (control.mando)
         foto->AdmitirTeclado();
     return foto;
 }
