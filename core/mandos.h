@@ -4,10 +4,10 @@
 
 // The controls of the game window that the game answers: the verb pictures
 // first, in the order of the story's verbs, then the place and character
-// pictures, four buttons, and Enter and Esc in the command box.
+// pictures, five buttons, and Enter and Esc in the command box.
 // "Menú Principal" is the window's alone.
 enum class Mando {
-    Hablar, Mirar, Usar, Mentir, Coger, Lugar, Personaje, Salidas, Objetos, Guardar, Cargar, Limpiar, Intro, Esc
+    Hablar, Mirar, Usar, Mentir, Coger, Lugar, Personaje, Objetos, Salidas, Guardar, Cargar, Limpiar, Intro, Esc
 };
 
 // Each control by its name, which the terminal's ":" commands and the page
@@ -25,8 +25,8 @@ inline constexpr NombreMando nombresMandos[] = {
     {Mando::Coger, "coger"},
     {Mando::Lugar, "lugar"},
     {Mando::Personaje, "personaje"},
-    {Mando::Salidas, "salidas"},
     {Mando::Objetos, "objetos"},
+    {Mando::Salidas, "salidas"},
     {Mando::Guardar, "guardar"},
     {Mando::Cargar, "cargar"},
     {Mando::Limpiar, "limpiar"},

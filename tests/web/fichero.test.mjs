@@ -39,7 +39,7 @@ function EstadoNativo(salida) {
 
 async function Menu(pagina, opcion) {
   await pagina.click(`#${ids.Principal.archivo}`);
-  await pagina.click(`#Principal-${opcion}`);
+  await pagina.click(`#${ids.Principal[opcion]}`);
 }
 
 async function Subir(pagina, contenido) {
