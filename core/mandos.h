@@ -33,3 +33,14 @@ inline constexpr NombreMando nombresMandos[] = {
     {Mando::Intro, "enter"},
     {Mando::Esc, "esc"},
 };
+
+// The verb pictures, first in the list.
+constexpr bool EsVerbo(Mando mando) { return mando <= Mando::Coger; }
+
+constexpr std::string_view NombreDe(Mando mando)
+{
+    for (const NombreMando& nombre : nombresMandos)
+        if (nombre.mando == mando)
+            return nombre.nombre;
+    return {};
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 
 namespace {
@@ -155,40 +156,36 @@ constexpr Control controlesPrimero[] = {
     {.nombre = "ordenes", .clase = Clase::Caja, .caja = {120, 5400, 5655, 405}},
     // It interrupts the top edge of the frame around the verbs.
     {.nombre = "Label7", .clase = Clase::Rotulo, .caja = {1800, 5880, 1095, 255}, .texto = u" Verbos a usar"},
-    // The verb pictures, in the order of the game's verbs.
+    // The verb pictures, in the order of the game's verbs, each read as its
+    // verb.
     {.nombre = "Image4",
         .clase = Clase::Foto,
         .caja = {240, 6240, 780, 780},
         .fichero = "hablar.jpg",
-        .leido = u"Hablar",
         .descripcion = escribeElVerbo,
         .mando = Mando::Hablar},
     {.nombre = "Image5",
         .clase = Clase::Foto,
         .caja = {1200, 6240, 690, 765},
         .fichero = "mirar.jpg",
-        .leido = u"Mirar",
         .descripcion = escribeElVerbo,
         .mando = Mando::Mirar},
     {.nombre = "Image6",
         .clase = Clase::Foto,
         .caja = {2040, 6240, 675, 765},
         .fichero = "usar.jpg",
-        .leido = u"Usar",
         .descripcion = escribeElVerbo,
         .mando = Mando::Usar},
     {.nombre = "Image7",
         .clase = Clase::Foto,
         .caja = {2880, 6240, 795, 735},
         .fichero = "mentir.jpg",
-        .leido = u"Mentir",
         .descripcion = escribeElVerbo,
         .mando = Mando::Mentir},
     {.nombre = "Image8",
         .clase = Clase::Foto,
         .caja = {3840, 6240, 690, 735},
         .fichero = "coger.jpg",
-        .leido = u"Coger",
         .descripcion = escribeElVerbo,
         .mando = Mando::Coger},
     {.nombre = "Guardar",
@@ -348,6 +345,16 @@ std::string NombreDoble(std::string_view nombre)
     if (punto == nombre.npos)
         return std::string(nombre) + "@2x";
     return std::string(nombre.substr(0, punto)) + "@2x" + std::string(nombre.substr(punto));
+}
+
+std::u16string Leido(const Control& control)
+{
+    if (!control.leido.empty() || !control.mando || !EsVerbo(*control.mando))
+        return std::u16string(control.leido);
+    std::u16string verbo;
+    for (char c : NombreDe(*control.mando))
+        verbo += char16_t(verbo.empty() ? std::toupper(static_cast<unsigned char>(c)) : c);
+    return verbo;
 }
 
 const Mensaje& MensajeAcercaDe() { return acercaDe; }

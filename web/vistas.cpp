@@ -30,10 +30,9 @@ std::u16string TextoDe(const Pantalla& pantalla, const Control& control)
 // value, for web/pagina.js.
 std::string Pulsable(const Control& control)
 {
-    for (const NombreMando& mando : nombresMandos)
-        if (mando.mando == control.mando)
-            return F(R"( data-mando="{}" value="{}")", {std::string(mando.nombre), N(int(mando.mando))});
-    return {};
+    if (!control.mando)
+        return {};
+    return F(R"( data-mando="{}" value="{}")", {std::string(NombreDe(*control.mando)), N(int(*control.mando))});
 }
 
 class Escritor {
@@ -137,10 +136,10 @@ private:
             if (control.mando)
                 html += F(R"(<button type="button" id="{}" class="foto"{}{}{}>{}</button>)",
                     {id, Pulsable(control), descripcion,
-                        control.leido.empty() ? "" : F(R"( aria-label="{}")", {Html(control.leido)}),
+                        Leido(control).empty() ? "" : F(R"( aria-label="{}")", {Html(Leido(control))}),
                         Foto(dibujos, control.fichero, {}, {})});
             else
-                html += Foto(dibujos, control.fichero, control.leido, F(R"( id="{}" class="foto"{})", {id, descripcion}));
+                html += Foto(dibujos, control.fichero, Leido(control), F(R"( id="{}" class="foto"{})", {id, descripcion}));
             break;
         case Clase::Rotulo:
             if (!control.de.empty() && Buscar(pantalla, control.de).clase == Clase::Caja)
