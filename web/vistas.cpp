@@ -139,7 +139,8 @@ private:
                         Leido(control).empty() ? "" : F(R"( aria-label="{}")", {Html(Leido(control))}),
                         Foto(dibujos, control.fichero, {}, {})});
             else
-                html += Foto(dibujos, control.fichero, Leido(control), F(R"( id="{}" class="foto"{})", {id, descripcion}));
+                html += Foto(
+                    dibujos, control.fichero, Leido(control), F(R"( id="{}" class="foto"{})", {id, descripcion}));
             break;
         case Clase::Rotulo:
             if (!control.de.empty() && Buscar(pantalla, control.de).clase == Clase::Caja)
@@ -152,7 +153,8 @@ private:
             html += F(R"(<p id="{}" class="parrafo">{}</p>)", {id, Html(Mostrado(pantalla, control))});
             break;
         case Clase::Marco: {
-            html += F(R"(<fieldset id="{}" class="marco"><legend>{}</legend>)", {id, Html(Mostrado(pantalla, control))});
+            html += F(R"(<fieldset id="{}" class="marco"><legend>{}</legend>)",
+                {id, Html(Mostrado(pantalla, control))});
             for (const ::Control& hijo : pantalla.controles)
                 if (hijo.dentro == control.nombre)
                     html += Control(hijo);

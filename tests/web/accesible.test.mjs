@@ -51,7 +51,8 @@ test('no view and no message box has an accessibility fault', async () => {
   await Promise.all([pagina.waitForNavigation(), pagina.keyboard.press('Enter')]);
   await pagina.waitForSelector('html[data-listo]');
   assert.equal(await pagina.$eval('#Principal', (vista) => vista.hidden), false);
-  await pagina.evaluate((final) => document.querySelectorAll('.vista').forEach((v) => { v.hidden = v.id !== final; }), ids.Final.vista);
+  await pagina.evaluate((final) => document.querySelectorAll('.vista').forEach((v) => { v.hidden = v.id !== final; }),
+    ids.Final.vista);
   await SinFallos(pagina, 'ending view');
   await pagina.close();
 });
@@ -77,7 +78,8 @@ test('controls bear the desktop\'s names, and a hidden character leaves the tree
   assert.deepEqual(await Nodo(pagina, `#${ids.Primero.Image3}`), { role: 'button', name: 'Calle' });
   assert.deepEqual(await Nodo(pagina, `#${ids.Primero.Image2}`), { role: 'button', name: 'Fray Cabronus' });
   const verbos = [];
-  for (const nombre of ['Image4', 'Image5', 'Image6', 'Image7', 'Image8']) verbos.push(await Nodo(pagina, `#${ids.Primero[nombre]}`));
+  for (const nombre of ['Image4', 'Image5', 'Image6', 'Image7', 'Image8'])
+    verbos.push(await Nodo(pagina, `#${ids.Primero[nombre]}`));
   assert.deepEqual(verbos.map((v) => `${v.role} ${v.name}`),
     ['button Hablar', 'button Mirar', 'button Usar', 'button Mentir', 'button Coger']);
 

@@ -53,7 +53,8 @@ test('every text is drawn in the page\'s own faces', async () => {
   assert.deepEqual(await EnCarasAjenas(pagina), [], 'game view after a dialogue, an order typed');
   await Entrar(pagina, ':esc');
   assert.deepEqual(await EnCarasAjenas(pagina), [], 'goodbye box');
-  await pagina.evaluate((final) => document.querySelectorAll('.vista').forEach((v) => { v.hidden = v.id !== final; }), ids.Final.vista);
+  await pagina.evaluate((final) => document.querySelectorAll('.vista').forEach((v) => { v.hidden = v.id !== final; }),
+    ids.Final.vista);
   assert.deepEqual(await EnCarasAjenas(pagina), [], 'ending view');
   await pagina.close();
 });

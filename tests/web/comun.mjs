@@ -132,7 +132,8 @@ export const Fotos = (pagina) =>
 // In one call: puppeteer's $$eval costs a round trip per element over
 // WebDriver BiDi.
 export const Lineas = (pagina) =>
-  pagina.evaluate((lista) => [...document.getElementById(lista).children].map((linea) => linea.textContent), ids.Primero.List1);
+  pagina.evaluate((lista) => [...document.getElementById(lista).children].map((linea) => linea.textContent),
+    ids.Primero.List1);
 
 // A transcript: the opening, then each input with the lines it must show.
 // Lines "# ..." are notes; "% ..." starts a game from a saved one.
