@@ -7,13 +7,15 @@
 // needs it waits for it.
 (() => {
   const porId = (id) => document.getElementById(id);
-  const caja = porId('Primero-ordenes');
-  const lista = porId('Primero-List1');
+  // The views' element ids, by view, as the page's generator gives them.
+  const ids = JSON.parse(porId('ids').textContent);
+  const caja = porId(ids.Primero.ordenes);
+  const lista = porId(ids.Primero.List1);
   const aviso = porId('aviso');
   const anuncio = porId('anuncio');
-  const lineas = porId('Primero-List1-lineas');
-  const lugar = porId('Primero-Image3');
-  const personaje = porId('Primero-Image2');
+  const lineas = porId(ids.Primero['List1-lineas']);
+  const lugar = porId(ids.Primero.Image3);
+  const personaje = porId(ids.Primero.Image2);
   const clavePartida = 'partida';
   let juego = null;
   let empezado = false;
@@ -26,9 +28,9 @@
     // The view's size, for the styles that fit it to the window.
     document.documentElement.dataset.vista = nombre;
     const vista = porId(nombre);
-    document.title = porId(nombre + '-titulo').textContent;
+    document.title = porId(ids[nombre].titulo).textContent;
     // Where each window puts the focus when it opens.
-    const primero = nombre === 'Primero' ? lista : vista.querySelector('.area .boton');
+    const primero = nombre === ids.Primero.vista ? lista : vista.querySelector('.area .boton');
     if (primero) primero.focus();
     Retener();
   }
@@ -217,8 +219,8 @@
   }
 
   // The title view.
-  const menu = porId('Principal-archivo');
-  const opciones = porId('Principal-archivo-opciones');
+  const menu = porId(ids.Principal.archivo);
+  const opciones = porId(ids.Principal['archivo-opciones']);
   // The items shown: the reflowed layout has no original size to offer.
   const items = () => [...opciones.querySelectorAll('[role^="menuitem"]')].filter((item) => item.checkVisibility());
   function AbrirMenu(abrir, foco) {
@@ -238,7 +240,7 @@
   // Alt and the menu's letter opens it, as in the title window; the page
   // takes the keys from the browser's own menus while the title view shows.
   document.addEventListener('keydown', (evento) => {
-    if (evento.altKey && !evento.ctrlKey && !evento.metaKey && !porId('Principal').hidden && !aviso.open
+    if (evento.altKey && !evento.ctrlKey && !evento.metaKey && !porId(ids.Principal.vista).hidden && !aviso.open
       && evento.key.toLowerCase() === acceso(menu)) {
       evento.preventDefault();
       AbrirMenu(true);
@@ -272,15 +274,15 @@
     if (!opciones.hidden && !menu.parentElement.contains(evento.target)) AbrirMenu(false);
   });
 
-  porId('Principal-autor').addEventListener('click', () => Mostrar('SobreAutor'));
-  const acercade = porId('Principal-acercade');
+  porId(ids.Principal.autor).addEventListener('click', () => Mostrar(ids.SobreAutor.vista));
+  const acercade = porId(ids.Principal.acercade);
   acercade.addEventListener('click',
     () => Avisar(acercade.dataset.titulo, acercade.dataset.texto, 'exclamacion' in acercade.dataset));
-  porId('Principal-alacaca').addEventListener('click', Reiniciar);
+  porId(ids.Principal.alacaca).addEventListener('click', Reiniciar);
 
   // The views at the windows' own size, where the player prefers it to
   // the window's size; kept for the next visit.
-  const original = porId('Principal-original');
+  const original = porId(ids.Principal.original);
   const claveOriginal = 'tamano-original';
   function TamanoOriginal(si) {
     document.documentElement.toggleAttribute('data-original', si);
@@ -301,9 +303,9 @@
       // Not kept, but chosen for this visit.
     }
   });
-  porId('Principal-descargar').addEventListener('click', () => listo.then(() => Atender({ orden: 'descargar' })));
+  porId(ids.Principal.descargar).addEventListener('click', () => listo.then(() => Atender({ orden: 'descargar' })));
   const fichero = porId('fichero-partida');
-  porId('Principal-subir').addEventListener('click', () => fichero.click());
+  porId(ids.Principal.subir).addEventListener('click', () => fichero.click());
   fichero.addEventListener('change', async () => {
     const elegido = fichero.files[0];
     fichero.value = '';
@@ -312,27 +314,27 @@
     await listo;
     Atender({ orden: 'subir', fichero: bytes });
   });
-  porId('SobreAutor-Command1').addEventListener('click', () => Mostrar('Principal'));
-  porId('Final-Command1').addEventListener('click', Reiniciar);
+  porId(ids.SobreAutor.Command1).addEventListener('click', () => Mostrar(ids.Principal.vista));
+  porId(ids.Final.Command1).addEventListener('click', Reiniciar);
 
   // The game starts before its view shows, so that the list takes the
   // focus with the opening line in it: a screen reader reads the line with
   // the list, as the window's, and it is announced no more.
-  porId('Principal-Command1').addEventListener('click', () => listo.then(() => {
+  porId(ids.Principal.Command1).addEventListener('click', () => listo.then(() => {
     if (!empezado) {
       Atender({ orden: 'empezar' });
       empezado = true;
       Instalar();
     }
-    Mostrar('Primero');
+    Mostrar(ids.Primero.vista);
   }));
 
   // The game view.
-  porId('Primero-salir').addEventListener('click', () => Mostrar('Principal'));
+  porId(ids.Primero.salir).addEventListener('click', () => Mostrar(ids.Principal.vista));
   for (const control of document.querySelectorAll('[data-mando]'))
     control.addEventListener('click', () => Pulsar(control.dataset.mando));
   // Enter, also a phone keyboard's, sends the form.
-  porId('Primero-ordenes-envio').addEventListener('submit', (evento) => {
+  porId(ids.Primero['ordenes-envio']).addEventListener('submit', (evento) => {
     evento.preventDefault();
     Pulsar('enter');
   });
