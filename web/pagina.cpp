@@ -440,6 +440,7 @@ std::string Incrustar(std::string_view elemento, const std::string& ruta, const 
 
 // The styles of the windows' boxes and faces, from the table.
 std::string Disposicion();
+std::string Caras();
 
 // The page's styles and script go in it whole, so that the title view is
 // ready as soon as the page is read, with no further fetch; the script
@@ -455,9 +456,9 @@ std::string Pagina(
         "<meta name=\"theme-color\" content=\"{}\">\n"
         "<title>{}</title>\n<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
         "<link rel=\"icon\" href=\"iconos/talpin-48.png\" sizes=\"48x48\">\n"
-        "{}{}{}</head>\n<body>\n",
+        "{}{}{}{}</head>\n<body>\n",
         {std::string(principal.nombre), Color(colorFondo), Html(principal.titulo), estilo,
-            Incrustado("style", Disposicion()), movil});
+            Incrustado("style", Disposicion()), movil, Caras()});
     for (const Pantalla* pantalla : pantallas)
         html += Escritor(*pantalla, dibujos).Vista();
     // Each answer for a screen reader, whole (web/pagina.js); outside the
@@ -583,12 +584,6 @@ std::string Disposicion()
                         "--original:calc(1rem / {});--letra-sistema:{}}}\nbody{{{}}}\n",
         {Color(colorFondo), Color(colorSombra), N(margen), N(altoMenu), N(twipsPorPixel * pixelesPorRem),
             D(sistema.puntos * twipsPorPunto), Letra(sistema)});
-    for (const Estilo& estilo : Estilos()) {
-        const auto [familia, peso, cursiva] = estilo;
-        css += F("@font-face{{font-family:\"{}\";src:url({}) format(\"woff2\");font-weight:{};"
-                 "font-style:{};font-display:swap}}\n",
-            {std::string(familia), FicheroDeCara(estilo), N(peso), cursiva ? "italic" : "normal"});
-    }
     std::string ventanas;
     for (const Pantalla* pantalla : pantallas) {
         const std::string area = Id(*pantalla, "area");
@@ -624,6 +619,21 @@ std::string Disposicion()
         }
     }
     return css + "@media " + Ajustable() + "{\n" + ventanas + "}\n";
+}
+
+// The faces, in a style of their own that web/pagina.js turns on once the
+// title view has shown: fetched and laid out before, they held its first
+// frame up.
+std::string Caras()
+{
+    std::string css;
+    for (const Estilo& estilo : Estilos()) {
+        const auto [familia, peso, cursiva] = estilo;
+        css += F("@font-face{{font-family:\"{}\";src:url({}) format(\"woff2\");font-weight:{};"
+                 "font-style:{};font-display:swap}}\n",
+            {std::string(familia), FicheroDeCara(estilo), N(peso), cursiva ? "italic" : "normal"});
+    }
+    return Incrustado("style", css, R"( id="caras" media="not all")");
 }
 
 std::string Manifiesto()
