@@ -304,8 +304,12 @@
     juego = modulo;
     performance.mark('juego-listo');
   });
-  // The title view is ready for input (the tests wait for this, and
-  // bench/web.mjs times both marks).
-  document.documentElement.dataset.listo = '';
+  // The title view is ready for input (bench/web.mjs times both marks).
   performance.mark('titulo-listo');
+  // The page's faces once the view has shown in the system's, so as not to
+  // hold up its first frame; the tests wait for this.
+  requestAnimationFrame(() => setTimeout(() => {
+    porId('caras').media = 'all';
+    document.documentElement.dataset.listo = '';
+  }));
 })();
