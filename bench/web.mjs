@@ -27,21 +27,25 @@ const Mediana = (valores) => [...valores].sort((a, b) => a - b)[Math.floor(valor
 let comprimido = 0;
 for (const fichero of codigo) comprimido += gzipSync(readFileSync(join(sitio, fichero)), { level: 9 }).length;
 
-// The bare page: one button, whose script, fetched as any page's, makes it ready.
+// The bare page: one button and nothing else, no script and no style.
 const desnuda = mkdtempSync(join(tmpdir(), 'talpin-desnuda-'));
 writeFileSync(join(desnuda, 'index.html'), '<!doctype html>\n<html lang="es">\n<head>\n<meta charset="utf-8">\n'
-  + '<meta name="viewport" content="width=device-width, initial-scale=1">\n<title>Talpín</title>\n'
-  + '<script src="listo.js" defer></script>\n</head>\n<body>\n<button type="button" id="boton">Juego</button>\n'
-  + '</body>\n</html>\n');
-writeFileSync(join(desnuda, 'listo.js'), "'use strict';\n"
-  + "document.getElementById('boton').addEventListener('click', () => { document.title = 'Juego'; });\n"
-  + "document.documentElement.dataset.listo = '';\nperformance.mark('titulo-listo');\n");
+  + '<meta name="viewport" content="width=device-width, initial-scale=1">\n<title>Talpín</title>\n</head>\n<body>\n'
+  + '<button type="button">Juego</button>\n</body>\n</html>\n');
 
 const Marca = (pagina, nombre) => pagina.evaluate((nombre) => new Promise((hecho) => {
   const hallada = () => performance.getEntriesByName(nombre)[0];
   if (hallada()) return hecho(hallada().startTime);
-  new PerformanceObserver(() => hallada() && hecho(hallada().startTime)).observe({ type: 'mark' });
+  new PerformanceObserver(() => hallada() && hecho(hallada().startTime)).observe({ entryTypes: ['mark', 'paint'] });
 }), nombre);
+
+// Ready for input, measured alike on both pages: its first contentful
+// paint, when its button shows; or, on a page whose script makes the
+// button answer, the mark it sets then, should that come later.
+async function Listo(pagina, marca) {
+  const pintado = await Marca(pagina, 'first-contentful-paint');
+  return marca ? Math.max(pintado, await Marca(pagina, marca)) : pintado;
+}
 
 // The bare page's visit: navigation to its button ready.
 async function VisitaDesnuda(url, navegador) {
@@ -49,7 +53,7 @@ async function VisitaDesnuda(url, navegador) {
   // The browser's own start is no part of the page's.
   await pagina.goto('about:blank');
   await pagina.goto(url);
-  const titulo = await Marca(pagina, 'titulo-listo');
+  const titulo = await Listo(pagina);
   await pagina.close();
   return { titulo };
 }
@@ -64,7 +68,7 @@ async function Visita(url, navegador) {
   let bytes = 0;
   cdp.on('Network.loadingFinished', (evento) => { bytes += evento.encodedDataLength; });
   await pagina.goto(url);
-  const titulo = await Marca(pagina, 'titulo-listo');
+  const titulo = await Listo(pagina, 'titulo-listo');
   const cargado = await Marca(pagina, 'juego-listo');
   const juego = await pagina.evaluate((ids) => new Promise((hecho) => {
     const lista = document.querySelector(`#${ids.Primero.List1}`);

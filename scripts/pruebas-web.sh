@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # The browser edition's tests: builds it (scripts/web.sh), installs Debian's
-# browsers (chromium, firefox-esr in Spanish, and WebKitGTK's driver with Xvfb
-# for its display) and the node packages pinned in package-lock.json, plays
-# every transcript of tests/partidas/ through the node twin of talpin-texto,
-# runs the browser tests of tests/web/, and plays the page under Orca in
-# chromium and firefox-esr (tests/oido_web.txt). scripts/pruebas.sh runs it
+# browsers (chromium, firefox-esr in Spanish, and WebKitGTK's driver with
+# xvfb-run for its display) and the node packages pinned in package-lock.json,
+# plays every transcript of tests/partidas/ through the node twin of
+# talpin-texto, runs the browser tests of tests/web/, and plays the page under
+# Orca in chromium and firefox-esr (tests/oido_web.txt). scripts/pruebas.sh runs it
 # last: it needs build/, for test_partidas and the native talpin-texto, and
 # the screen reader's packages that scripts/setup.sh installs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/instalar-paquetes.sh chromium firefox-esr firefox-esr-l10n-es-es webkit2gtk-driver xvfb
+bash scripts/instalar-paquetes.sh chromium firefox-esr firefox-esr-l10n-es-es webkit2gtk-driver xvfb xauth
 command -v npm >/dev/null || bash scripts/instalar-paquetes.sh npm
 bash scripts/web.sh
 npm ci --no-audit --no-fund

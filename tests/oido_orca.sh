@@ -16,13 +16,15 @@ cd "$(dirname "$script")/.."
 
 # Orca will not start beside another Orca of the same user. In a PID
 # namespace of its own it is alone, and everything started here ends with it,
-# before its files, in TALPIN_APARTE, are removed.
+# before its files, in TALPIN_APARTE, are removed. It runs on a virtual
+# display from xvfb-run, outside: Xvfb tells no namespace's first process
+# that it is ready.
 if [ -z "${TALPIN_APARTE:-}" ]; then
   raiz=$(mktemp -d)
   trap 'rm -rf "$raiz"' EXIT
   usuario=(); [ "$(id -u)" -eq 0 ] || usuario=(--map-root-user)
-  TALPIN_APARTE=$raiz unshare "${usuario[@]}" --pid --fork --mount-proc --kill-child \
-    bash "$script" "$guion" "${cliente[@]}"
+  TALPIN_APARTE=$raiz TMPDIR=$raiz xvfb-run -a -s "-screen 0 1024x768x24" \
+    unshare "${usuario[@]}" --pid --fork --mount-proc --kill-child bash "$script" "$guion" "${cliente[@]}"
   exit
 fi
 raiz=$TALPIN_APARTE
@@ -81,9 +83,6 @@ esperar() {
   done
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$raiz/pantalla" 2>"$raiz/registros/xvfb" &
-esperar test -s "$raiz/pantalla"
-export DISPLAY=:$(cat "$raiz/pantalla")
 DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address)
 export DBUS_SESSION_BUS_ADDRESS
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
