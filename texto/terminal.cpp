@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
 
 namespace {
 
@@ -18,15 +19,16 @@ void Escribir(std::ostream& salida, std::u16string_view linea)
 }
 
 template <typename Lineas>
-void EscribirTodas(std::ostream& salida, const Lineas& lineas)
+void EscribirTodas(std::ostream& salida, const Lineas& lineas, const Catalogo& catalogo = Catalogo::Ninguno())
 {
     for (std::u16string_view linea : lineas)
-        Escribir(salida, linea);
+        Escribir(salida, catalogo.Traducir(linea));
 }
 
 } // namespace
 
-Terminal::Terminal() : juego(ventana, partida, ElMonjeTalpin())
+Terminal::Terminal(Catalogo catalogo)
+    : catalogo(std::move(catalogo)), ventana(this->catalogo), juego(ventana, partida, ElMonjeTalpin(), this->catalogo)
 {
     juego.Empezar();
 }
@@ -48,7 +50,7 @@ bool Terminal::Ejecutar(std::string_view entrada, std::ostream& salida, std::ost
     }
 
     if (ventana.final)
-        EscribirTodas(salida, TextosFinal);
+        EscribirTodas(salida, TextosFinal, catalogo);
     else if (!ventana.despedida.empty())
         Escribir(salida, ventana.despedida);
     else if (mostrarLista)
@@ -90,10 +92,12 @@ bool Terminal::Comando(std::u16string_view comando, std::ostream& salida, std::o
         return false;
     }
     if (comando == u"ayuda") {
-        EscribirAyuda(salida);
+        EscribirAyuda(salida, catalogo);
         return false;
     }
-    errores << "talpin-texto: orden desconocida «:" << nombre << "»; escribe :ayuda para ver la lista"
+    errores << "talpin-texto: "
+            << Utf8(ConDato(catalogo.Traducir(Texto(u"orden desconocida «:%s»; escribe :ayuda para ver la lista")),
+                            comando))
             << std::endl;
     return true;
 }
