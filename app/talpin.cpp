@@ -12,7 +12,8 @@ int main(int argc, char* argv[])
     QApplication aplicacion(argc, argv);
     TraducirQt(aplicacion);
     // The windows speak Spanish alone as yet, and so does their command line.
-    if (const auto fin = LeerLineaDeOrdenes(Catalogo::Ninguno(), Texto(u"El monje Talpín, una aventura de texto en castellano.")))
+    if (const auto fin =
+            LeerLineaDeOrdenes(Catalogo::Ninguno(), Texto(u"El monje Talpín, una aventura de texto en castellano.")))
         return *fin;
     Programa programa;
     // Leaving ends the program at once: no window gets a say.

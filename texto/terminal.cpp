@@ -19,10 +19,10 @@ void Escribir(std::ostream& salida, std::u16string_view linea)
 }
 
 template <typename Lineas>
-void EscribirTodas(std::ostream& salida, const Lineas& lineas, const Catalogo& catalogo = Catalogo::Ninguno())
+void EscribirTodas(std::ostream& salida, const Lineas& lineas)
 {
     for (std::u16string_view linea : lineas)
-        Escribir(salida, catalogo.Traducir(linea));
+        Escribir(salida, linea);
 }
 
 } // namespace
@@ -49,9 +49,11 @@ bool Terminal::Ejecutar(std::string_view entrada, std::ostream& salida, std::ost
         juego.Pulsar(Mando::Intro);
     }
 
-    if (ventana.final)
-        EscribirTodas(salida, TextosFinal, catalogo);
-    else if (!ventana.despedida.empty())
+    if (ventana.final) {
+        // The ending window's texts are the window's to show, and to translate.
+        for (std::u16string_view texto : TextosFinal)
+            Escribir(salida, catalogo.Traducir(texto));
+    } else if (!ventana.despedida.empty())
         Escribir(salida, ventana.despedida);
     else if (mostrarLista)
         EscribirTodas(salida, ventana.lista);
