@@ -20,6 +20,7 @@ namespace {
 // The status of a wrong command line, as most command-line tools use.
 constexpr int malUso = 2;
 
+// A text of the game in the catalog's language, for Qt.
 QString Traducido(const Catalogo& catalogo, std::u16string_view texto)
 {
     const std::u16string_view traducido = catalogo.Traducir(texto);

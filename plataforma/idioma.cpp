@@ -22,7 +22,7 @@ std::vector<std::string> Formas(std::string_view nombre)
     const std::string modificador(nombre.substr(arroba));
     std::vector<std::string> formas{std::string(nombre)};
     for (const std::string& forma : {idioma + territorio + modificador, idioma + modificador, idioma + territorio, idioma})
-        if (std::find(formas.begin(), formas.end(), forma) == formas.end())
+        if (!forma.empty() && std::find(formas.begin(), formas.end(), forma) == formas.end())
             formas.push_back(forma);
     return formas;
 }
@@ -57,7 +57,8 @@ std::vector<std::string> IdiomasPedidos(const EntornoDeIdioma& entorno)
         lista.remove_prefix(std::min(dos + 1, lista.size()));
         if (EsLocaleC(nombre))
             break;
-        if (nombre.empty())
+        // A name is a folder below the catalogs' own, never a path elsewhere.
+        if (nombre.empty() || nombre.find('/') != nombre.npos)
             continue;
         for (std::string& forma : Formas(nombre)) {
             if (forma == espanol)

@@ -20,5 +20,5 @@ struct EntornoDeIdioma {
 // LC_MESSAGES or LANG, the first one set. Each name comes with its broader
 // forms: "en_GB.UTF-8" gives "en_GB.UTF-8", "en_GB" and "en". The list ends
 // where Spanish, the game's own language, is asked for, and at a "C" in
-// LANGUAGE: an empty list means Spanish.
+// LANGUAGE: an empty list means Spanish. A name with a "/" is passed over.
 std::vector<std::string> IdiomasPedidos(const EntornoDeIdioma& entorno);

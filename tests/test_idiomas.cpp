@@ -51,6 +51,7 @@ private slots:
         QTest::newRow("so does POSIX") << QStringList{"en", "", "POSIX", "en_GB"} << "";
         QTest::newRow("C.UTF-8 does not") << QStringList{"en", "", "", "C.UTF-8"} << "en";
         QTest::newRow("LC_ALL first, empty unset") << QStringList{"", "pt_BR.UTF-8", "", "en_GB"} << "pt_BR.UTF-8 pt_BR pt";
+        QTest::newRow("no path") << QStringList{"../en:fr", "", "", "en_GB"} << "fr";
         QTest::newRow("C in the list") << QStringList{"fr:C:en", "", "", "en_GB"} << "fr";
         QTest::newRow("Spanish asked") << QStringList{"es:en", "", "", "en_GB"} << "";
         QTest::newRow("Spanish of a country") << QStringList{"es_MX:en", "", "", "en_GB"} << "es_MX";
