@@ -28,6 +28,9 @@ public:
     std::u16string_view Traducir(std::u16string_view texto) const;
     std::u16string_view Traducir(std::u16string_view contexto, std::u16string_view texto) const;
 
+    // Whether it translates nothing, as Spanish's.
+    bool Vacio() const { return traducciones.empty(); }
+
 private:
     friend std::optional<Catalogo> LeerCatalogo(std::string_view bytes);
 

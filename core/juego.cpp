@@ -3,7 +3,8 @@
 #include "core/coincide.h"
 
 Juego::Juego(Ventana& ventana, Almacen& almacen, const Historia& historia, const Catalogo& catalogo)
-    : ventana(ventana, catalogo), almacen(almacen), historia(historia), catalogo(catalogo)
+    : traducida(ventana, catalogo), ventana(catalogo.Vacio() ? ventana : traducida), almacen(almacen),
+      historia(historia), catalogo(catalogo)
 {
     frasesDichas.reserve(historia.frases.size());
     letrasDeFrases.reserve(historia.frases.size());

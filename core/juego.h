@@ -19,6 +19,10 @@
 // Spanish; the game shows its texts, and matches its orders, in the
 // catalog's language.
 class Juego {
+    // The window in the catalog's language, which the story speaks to unless
+    // the game speaks Spanish.
+    VentanaTraducida traducida;
+
 public:
     Juego(Ventana& ventana, Almacen& almacen, const Historia& historia,
           const Catalogo& catalogo = Catalogo::Ninguno());
@@ -37,7 +41,7 @@ public:
     std::u16string_view NombreLugar() const;
 
     // For the story's actions: the window, in the catalog's language.
-    VentanaTraducida ventana;
+    Ventana& ventana;
     // The pictures of the place where the protagonist now stands.
     void MostrarFotosDelLugar();
     // The pattern of every answer: empty the list, append the lines, empty
