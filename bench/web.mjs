@@ -14,7 +14,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { loadavg, tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { Abrir, Servir, sitio as sitioConstruido } from '../tests/web/comun.mjs';
+import { Abrir, ids, Servir, sitio as sitioConstruido } from '../tests/web/comun.mjs';
 
 const sitio = resolve(process.argv[2] ?? sitioConstruido);
 const veces = 9;
@@ -66,17 +66,17 @@ async function Visita(url, navegador) {
   await pagina.goto(url);
   const titulo = await Marca(pagina, 'titulo-listo');
   const cargado = await Marca(pagina, 'juego-listo');
-  const juego = await pagina.evaluate(() => new Promise((hecho) => {
-    const lista = document.querySelector('#Primero-List1');
+  const juego = await pagina.evaluate((ids) => new Promise((hecho) => {
+    const lista = document.querySelector(`#${ids.Primero.List1}`);
     const antes = performance.now();
     new MutationObserver(() => hecho(performance.now() - antes)).observe(lista, { childList: true });
-    document.querySelector('#Principal-Command1').click();
-  }));
-  await pagina.evaluate(async () => {
-    const fotos = [...document.querySelectorAll('#Primero img')].filter((img) => img.checkVisibility());
+    document.querySelector(`#${ids.Principal.Command1}`).click();
+  }), ids);
+  await pagina.evaluate(async (juego) => {
+    const fotos = [...document.getElementById(juego).querySelectorAll('img')].filter((img) => img.checkVisibility());
     await Promise.all(fotos.map((img) => img.decode().catch(() => {})));
     await document.fonts.ready;
-  });
+  }, ids.Primero.vista);
   const hastaLaLinea = bytes;
   // The game started installs the service worker, kept out of the next visit.
   await pagina.evaluate(() => navigator.serviceWorker.ready);

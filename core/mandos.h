@@ -4,34 +4,43 @@
 
 // The controls of the game window that the game answers: the verb pictures
 // first, in the order of the story's verbs, then the place and character
-// pictures, four buttons, and Enter and Esc in the command box.
+// pictures, five buttons, and Enter and Esc in the command box.
 // "Menú Principal" is the window's alone.
 enum class Mando {
-    Hablar, Mirar, Usar, Mentir, Coger, Lugar, Personaje, Salidas, Objetos, Guardar, Cargar, Limpiar, Intro, Esc
+    Hablar, Mirar, Usar, Mentir, Coger, Lugar, Personaje, Objetos, Salidas, Guardar, Cargar, Limpiar, Intro, Esc
 };
 
 // Each control by its name, which the terminal's ":" commands and the page
-// use, and by the window's control that presses it, as the windows' table
-// names it (none for the keys).
+// use. Which of the window's controls presses it is the windows' table's.
 struct NombreMando {
     Mando mando;
     std::string_view nombre;
-    std::string_view control;
 };
 
 inline constexpr NombreMando nombresMandos[] = {
-    {Mando::Hablar, "hablar", "Image4"},
-    {Mando::Mirar, "mirar", "Image5"},
-    {Mando::Usar, "usar", "Image6"},
-    {Mando::Mentir, "mentir", "Image7"},
-    {Mando::Coger, "coger", "Image8"},
-    {Mando::Lugar, "lugar", "Image3"},
-    {Mando::Personaje, "personaje", "Image2"},
-    {Mando::Salidas, "salidas", "Salidas"},
-    {Mando::Objetos, "objetos", "objetos"},
-    {Mando::Guardar, "guardar", "Guardar"},
-    {Mando::Cargar, "cargar", "Cargar"},
-    {Mando::Limpiar, "limpiar", "limpiar"},
-    {Mando::Intro, "enter", {}},
-    {Mando::Esc, "esc", {}},
+    {Mando::Hablar, "hablar"},
+    {Mando::Mirar, "mirar"},
+    {Mando::Usar, "usar"},
+    {Mando::Mentir, "mentir"},
+    {Mando::Coger, "coger"},
+    {Mando::Lugar, "lugar"},
+    {Mando::Personaje, "personaje"},
+    {Mando::Objetos, "objetos"},
+    {Mando::Salidas, "salidas"},
+    {Mando::Guardar, "guardar"},
+    {Mando::Cargar, "cargar"},
+    {Mando::Limpiar, "limpiar"},
+    {Mando::Intro, "enter"},
+    {Mando::Esc, "esc"},
 };
+
+// The verb pictures, first in the list.
+constexpr bool EsVerbo(Mando mando) { return mando <= Mando::Coger; }
+
+constexpr std::string_view NombreDe(Mando mando)
+{
+    for (const NombreMando& nombre : nombresMandos)
+        if (nombre.mando == mando)
+            return nombre.nombre;
+    return {};
+}

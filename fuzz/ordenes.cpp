@@ -1,7 +1,7 @@
 // Orders and clicks sent to the game through its window, checking after each
 // one what must always hold. The input is a list of lines: a line is typed
-// at the caret and Enter pressed, except "@" and a letter, which stand for a
-// click or key (see Pulsar).
+// at the caret and Enter pressed, except the clicks, keys and typing of
+// Pulsar.
 #include "comprobar.h"
 
 #include "core/coincide.h"
@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,37 +60,38 @@ struct Prueba {
     // arrival or load on, until Fray Supremus goes away to cure his prick.
     bool personajeEsperado = true;
 
-    // A click or key of the window; false for an unknown one.
-    bool Pulsar(char tecla, std::u16string_view resto)
+    // A click or key of the window, as the terminal names it (":hablar"),
+    // ":escribir" and a text typed at the caret without Enter, or "@" and a
+    // character that moves the caret; false for anything else, an order.
+    bool Pulsar(std::u16string_view linea, std::optional<Mando>& pulsado)
     {
-        constexpr std::pair<char, Mando> mandos[] = {
-            {'h', Mando::Hablar}, {'m', Mando::Mirar}, {'u', Mando::Usar}, {'e', Mando::Mentir},
-            {'c', Mando::Coger}, {'l', Mando::Lugar}, {'p', Mando::Personaje}, {'s', Mando::Salidas},
-            {'o', Mando::Objetos}, {'g', Mando::Guardar}, {'r', Mando::Cargar}, {'x', Mando::Limpiar},
-            {'q', Mando::Esc},
-        };
-        for (const auto& [letra, mando] : mandos) {
-            if (letra == tecla) {
-                if (mando != Mando::Personaje || ventana.personajeVisible) // a hidden picture takes no clicks
-                    juego.Pulsar(mando);
-                return true;
-            }
+        constexpr std::u16string_view escribir = u":escribir ";
+        if (linea.starts_with(escribir)) {
+            ventana.InsertarOrdenes(linea.substr(escribir.size()));
+            return true;
         }
-        if (tecla == 't') // typed, no Enter
-            ventana.InsertarOrdenes(resto);
-        else if (tecla == 'k') // the caret moved
-            ventana.cursor = resto.empty() ? 0 : resto.front() % (ventana.ordenes.size() + 1);
-        else
-            return false;
-        return true;
+        if (linea.size() == 2 && linea[0] == u'@') {
+            ventana.cursor = linea[1] % (ventana.ordenes.size() + 1);
+            return true;
+        }
+        for (const NombreMando& mando : nombresMandos) {
+            // Enter is an order's.
+            if (mando.mando == Mando::Intro || linea != u":" + Utf16(mando.nombre))
+                continue;
+            pulsado = mando.mando;
+            if (mando.mando != Mando::Personaje || ventana.personajeVisible) // a hidden picture takes no clicks
+                juego.Pulsar(mando.mando);
+            return true;
+        }
+        return false;
     }
 
     void Linea(std::u16string_view linea)
     {
         const GameState antes = juego.estado;
         bool seVaSupremus = false;
-        const char tecla = linea.size() >= 2 && linea[0] == u'@' && linea[1] < 0x80 ? char(linea[1]) : 0;
-        const bool orden = !Pulsar(tecla, linea.substr(std::min<std::size_t>(linea.size(), 2)));
+        std::optional<Mando> pulsado;
+        const bool orden = !Pulsar(linea, pulsado);
         if (orden) {
             ventana.InsertarOrdenes(linea);
             // Only the spicy splinter sends him away.
@@ -105,7 +107,7 @@ struct Prueba {
         const GameState& estado = juego.estado;
         ComprobarEstado(estado);
         const Escena& escena = Escenas[estado.lugar - Calle];
-        const bool cargada = tecla == 'r' && ventana.lista.empty();
+        const bool cargada = pulsado == Mando::Cargar && ventana.lista.empty();
         if (estado.lugar != antes.lugar || cargada)
             personajeEsperado = !escena.fotoPersonaje.empty();
         else if (seVaSupremus)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 
 namespace {
@@ -122,14 +123,14 @@ constexpr Control controlesPrimero[] = {
         .caja = {360, 240, 1920, 3465},
         .fichero = "cabronus.jpg",
         .descripcion = u"El personaje que está aquí: pon su nombre en la orden",
-        .clic = true},
+        .mando = Mando::Personaje},
     // Its name is the place's.
     {.nombre = "Image3",
         .clase = Clase::Foto,
         .caja = {2760, 240, 4785, 3885},
         .fichero = "calle.jpg",
         .descripcion = u"El lugar donde estás: descríbelo",
-        .clic = true},
+        .mando = Mando::Lugar},
     {.nombre = "Image1",
         .clase = Clase::Foto,
         .caja = {7920, 240, 1860, 3480},
@@ -155,48 +156,64 @@ constexpr Control controlesPrimero[] = {
     {.nombre = "ordenes", .clase = Clase::Caja, .caja = {120, 5400, 5655, 405}},
     // It interrupts the top edge of the frame around the verbs.
     {.nombre = "Label7", .clase = Clase::Rotulo, .caja = {1800, 5880, 1095, 255}, .texto = u" Verbos a usar"},
-    // The verb pictures, in the order of the game's verbs.
+    // The verb pictures, in the order of the game's verbs, each read as its
+    // verb.
     {.nombre = "Image4",
         .clase = Clase::Foto,
         .caja = {240, 6240, 780, 780},
         .fichero = "hablar.jpg",
-        .leido = u"Hablar",
         .descripcion = escribeElVerbo,
-        .clic = true},
+        .mando = Mando::Hablar},
     {.nombre = "Image5",
         .clase = Clase::Foto,
         .caja = {1200, 6240, 690, 765},
         .fichero = "mirar.jpg",
-        .leido = u"Mirar",
         .descripcion = escribeElVerbo,
-        .clic = true},
+        .mando = Mando::Mirar},
     {.nombre = "Image6",
         .clase = Clase::Foto,
         .caja = {2040, 6240, 675, 765},
         .fichero = "usar.jpg",
-        .leido = u"Usar",
         .descripcion = escribeElVerbo,
-        .clic = true},
+        .mando = Mando::Usar},
     {.nombre = "Image7",
         .clase = Clase::Foto,
         .caja = {2880, 6240, 795, 735},
         .fichero = "mentir.jpg",
-        .leido = u"Mentir",
         .descripcion = escribeElVerbo,
-        .clic = true},
+        .mando = Mando::Mentir},
     {.nombre = "Image8",
         .clase = Clase::Foto,
         .caja = {3840, 6240, 690, 735},
         .fichero = "coger.jpg",
-        .leido = u"Coger",
         .descripcion = escribeElVerbo,
-        .clic = true},
-    {.nombre = "Guardar", .clase = Clase::Boton, .caja = {6240, 5640, 1092, 612}, .texto = u"Guardar"},
-    {.nombre = "Cargar", .clase = Clase::Boton, .caja = {7440, 5640, 1092, 612}, .texto = u"Cargar"},
+        .mando = Mando::Coger},
+    {.nombre = "Guardar",
+        .clase = Clase::Boton,
+        .caja = {6240, 5640, 1092, 612},
+        .texto = u"Guardar",
+        .mando = Mando::Guardar},
+    {.nombre = "Cargar",
+        .clase = Clase::Boton,
+        .caja = {7440, 5640, 1092, 612},
+        .texto = u"Cargar",
+        .mando = Mando::Cargar},
     {.nombre = "salir", .clase = Clase::Boton, .caja = {8640, 5640, 1092, 612}, .texto = u"Menú Principal"},
-    {.nombre = "objetos", .clase = Clase::Boton, .caja = {6240, 6360, 1095, 612}, .texto = u"Objetos"},
-    {.nombre = "Salidas", .clase = Clase::Boton, .caja = {7440, 6360, 1095, 612}, .texto = u"Salidas"},
-    {.nombre = "limpiar", .clase = Clase::Boton, .caja = {8640, 6360, 1095, 612}, .texto = u"Limpiar"},
+    {.nombre = "objetos",
+        .clase = Clase::Boton,
+        .caja = {6240, 6360, 1095, 612},
+        .texto = u"Objetos",
+        .mando = Mando::Objetos},
+    {.nombre = "Salidas",
+        .clase = Clase::Boton,
+        .caja = {7440, 6360, 1095, 612},
+        .texto = u"Salidas",
+        .mando = Mando::Salidas},
+    {.nombre = "limpiar",
+        .clase = Clase::Boton,
+        .caja = {8640, 6360, 1095, 612},
+        .texto = u"Limpiar",
+        .mando = Mando::Limpiar},
 };
 
 constexpr auto trazosPrimero = Unir(Rectangulo(120, 120, 2400, 4080), // the character
@@ -328,6 +345,16 @@ std::string NombreDoble(std::string_view nombre)
     if (punto == nombre.npos)
         return std::string(nombre) + "@2x";
     return std::string(nombre.substr(0, punto)) + "@2x" + std::string(nombre.substr(punto));
+}
+
+std::u16string Leido(const Control& control)
+{
+    if (!control.leido.empty() || !control.mando || !EsVerbo(*control.mando))
+        return std::u16string(control.leido);
+    std::u16string verbo;
+    for (char c : NombreDe(*control.mando))
+        verbo += char16_t(verbo.empty() ? std::toupper(static_cast<unsigned char>(c)) : c);
+    return verbo;
 }
 
 const Mensaje& MensajeAcercaDe() { return acercaDe; }

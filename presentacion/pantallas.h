@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/mandos.h"
+
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -65,8 +68,8 @@ struct Control {
     std::u16string_view descripcion = {};
     std::string_view dentro = {};     // the frame or menu that holds it
     std::string_view de = {};         // the control a label names
+    std::optional<Mando> mando = {};  // what the game answers when it is pressed
     bool sombra = false;              // a heading in the dark shadow colour
-    bool clic = false;                // a picture that does something when pressed
     bool soloPagina = false;          // the page's alone: the browser's saved game to and from a file
     bool marcable = false;            // an item that is on or off, with a check mark
 };
@@ -89,6 +92,10 @@ const Pantalla& PantallaPrincipal();
 const Pantalla& PantallaPrimero();
 const Pantalla& PantallaSobreAutor();
 const Pantalla& PantallaFinal();
+
+// What a screen reader says for a control where its caption doesn't: the
+// table's words, or a verb picture's verb as its picture writes it, "Hablar".
+std::u16string Leido(const Control& control);
 
 // A picture's double-size twin, for dense screens: "uno2.jpg" becomes
 // "uno2@2x.jpg".

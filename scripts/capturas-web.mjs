@@ -7,7 +7,7 @@
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
-import { Abrir, Cargar, Entrar, Guion, Jugar, motores, Recargar, Servir } from '../tests/web/comun.mjs';
+import { Abrir, Cargar, Entrar, Guion, Jugar, motores, Recargar, Servir, ids } from '../tests/web/comun.mjs';
 
 // Common screens held sideways, in CSS pixels; upright turns them.
 const pantallas = [[1920, 1080], [1180, 820], [844, 390]];
@@ -36,15 +36,15 @@ async function Fotografiar(pagina, carpeta, vista, densidad) {
 // answer, the ending, and the goodbye box of a game left.
 async function Recorrer(pagina, foto) {
   await foto('titulo');
-  await pagina.click('#Principal-archivo');
+  await pagina.click(`#${ids.Principal.archivo}`);
   await foto('menu');
-  await pagina.click('#Principal-acercade');
+  await pagina.click(`#${ids.Principal.acercade}`);
   await foto('acercade');
   await pagina.keyboard.press('Enter');
-  await pagina.click('#Principal-archivo');
-  await pagina.click('#Principal-autor');
+  await pagina.click(`#${ids.Principal.archivo}`);
+  await pagina.click(`#${ids.Principal.autor}`);
   await foto('autor');
-  await pagina.click('#SobreAutor-Command1');
+  await pagina.click(`#${ids.SobreAutor.Command1}`);
   await Jugar(pagina);
   await foto('juego');
   const [, ...pasos] = Guion('completa.txt');

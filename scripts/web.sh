@@ -21,7 +21,8 @@ cmake --build build-emscripten -j 2
 sitio=build-web
 rm -rf "$sitio"
 mkdir -p "$sitio"/graficos "$sitio"/recursos "$sitio"/caras "$sitio"/iconos
-node build-emscripten/web/talpin_pagina.js "$sitio" arte/ficheros.txt web/estilo.css web/movil.css web/pagina.js
+node build-emscripten/web/talpin_pagina.js "$sitio" arte/ficheros.txt web/estilo.css web/movil.css web/pagina.js \
+  escritorio/org.example.talpin.desktop.in
 cp build-emscripten/web/talpin.js build-emscripten/web/talpin.wasm "$sitio"/
 cp build-emscripten/web/talpin-texto.js "$sitio"/
 cp web/iconos/*.png escritorio/iconos/talpin-48.png "$sitio"/iconos/
@@ -62,10 +63,10 @@ while IFS=$'\t' read -r dibujo ancho alto foto; do
 done < "$sitio/dibujos.txt"
 rm "$sitio/dibujos.txt"
 
-# The service worker caches every file of the page (the node game aside),
-# index.html as "./"; its version is a digest of them all, so any change
-# makes a new one.
-ficheros=$(cd "$sitio" && find . -type f ! -name talpin-texto.js | sed 's|^\./||' | LC_ALL=C sort)
+# The service worker caches every file of the page (the node game and the
+# ids for the tests aside), index.html as "./"; its version is a digest of
+# them all, so any change makes a new one.
+ficheros=$(cd "$sitio" && find . -type f ! -name talpin-texto.js ! -name ids.mjs | sed 's|^\./||' | LC_ALL=C sort)
 version=$(cd "$sitio" && sha256sum $ficheros | sha256sum | cut -c1-16)
 lista=$(printf '"./",'; for f in $ficheros; do [ "$f" = index.html ] || printf '"%s",' "$f"; done)
 sed -e "s|@VERSION@|talpin-$version|" -e "s|@FICHEROS@|${lista%,}|" web/sw.js > "$sitio/sw.js"

@@ -3,7 +3,7 @@
 #   core                      ->  core
 #   world                     ->  core, world
 #   plataforma                ->  core, plataforma
-#   presentacion              ->  presentacion
+#   presentacion              ->  presentacion, and core/mandos.h: the controls the game answers
 #   texto                     ->  core, world, plataforma, texto
 #   ui                        ->  core, world, plataforma, presentacion, ui
 #   screens                   ->  core, world, plataforma, presentacion, ui, screens
@@ -19,12 +19,12 @@ revisar() {
     echo "include hacia arriba: $linea"
     fallos=1
   done < <(grep -nE '^#include "[a-z]+/' "$carpeta"/*.h "$carpeta"/*.cpp 2>/dev/null \
-             | grep -vE "#include \"($permitidas)/")
+             | grep -vE "#include \"($permitidas)[/\"]")
 }
 revisar core 'core'
 revisar world 'core|world'
 revisar plataforma 'core|plataforma'
-revisar presentacion 'presentacion'
+revisar presentacion 'presentacion|core/mandos\.h'
 revisar texto 'core|world|plataforma|texto'
 revisar ui 'core|world|plataforma|presentacion|ui'
 revisar screens 'core|world|plataforma|presentacion|ui|screens'

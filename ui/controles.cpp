@@ -15,11 +15,11 @@ Foto* NuevaFoto(QWidget* padre, const Pantalla& pantalla, std::string_view nombr
     const Control& control = Buscar(pantalla, nombre);
     auto* foto = new Foto(padre, Caja(control.caja));
     foto->setObjectName(Nombre(nombre));
-    if (!control.leido.empty())
-        foto->setAccessibleName(DeJuego(control.leido));
+    if (const std::u16string leido = Leido(control); !leido.empty())
+        foto->setAccessibleName(DeJuego(leido));
     foto->setAccessibleDescription(DeJuego(control.descripcion));
     CargarGuardada(foto, Nombre(control.fichero));
-    if (control.clic)
+    if (control.mando)
         foto->AdmitirTeclado();
     return foto;
 }

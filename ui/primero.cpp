@@ -72,23 +72,24 @@ void Primero::Construir()
     // The heading interrupts the top edge of the frame around the verbs.
     NuevaEtiqueta(this, pantalla, "Label7")->setAutoFillBackground(true);
 
-    for (std::string_view verbo : {"Image4", "Image5", "Image6", "Image7", "Image8"})
-        NuevaFoto(this, pantalla, verbo);
-    for (std::string_view boton : {"Guardar", "Cargar", "salir", "objetos", "Salidas", "limpiar"})
-        NuevoBoton(this, pantalla, boton);
-    connect(findChild<QPushButton*>(u"salir"_s), &QPushButton::clicked, this, &Primero::menuPrincipal);
-
-    // The controls that the game answers; Enter and Esc come in below.
-    for (const NombreMando& nombre : nombresMandos) {
-        if (nombre.control.empty())
+    // The verb pictures and the buttons, made in the table's order; each
+    // control that carries one of the game's presses it. Enter and Esc come
+    // in below.
+    for (const Control& control : pantalla.controles) {
+        QObject* hecho = findChild<QObject*>(Nombre(control.nombre), Qt::FindDirectChildrenOnly);
+        if (!hecho && control.clase == Clase::Foto)
+            hecho = NuevaFoto(this, pantalla, control.nombre);
+        else if (!hecho && control.clase == Clase::Boton)
+            hecho = NuevoBoton(this, pantalla, control.nombre);
+        if (!control.mando)
             continue;
-        QObject* control = findChild<QObject*>(Nombre(nombre.control), Qt::FindDirectChildrenOnly);
-        const auto pulsar = [this, mando = nombre.mando] { juego.Pulsar(mando); };
-        if (auto* foto = qobject_cast<Foto*>(control))
+        const auto pulsar = [this, mando = *control.mando] { juego.Pulsar(mando); };
+        if (auto* foto = qobject_cast<Foto*>(hecho))
             connect(foto, &Foto::pulsada, this, pulsar);
-        else if (auto* boton = qobject_cast<QPushButton*>(control))
+        else if (auto* boton = qobject_cast<QPushButton*>(hecho))
             connect(boton, &QPushButton::clicked, this, pulsar);
     }
+    connect(findChild<QPushButton*>(u"salir"_s), &QPushButton::clicked, this, &Primero::menuPrincipal);
 
     // The window's own order first; the pictures, which only the keyboard
     // focuses, after it.

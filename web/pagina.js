@@ -7,11 +7,13 @@
 // needs it waits for it.
 (() => {
   const porId = (id) => document.getElementById(id);
-  const caja = porId('Primero-ordenes');
-  const lista = porId('Primero-List1');
+  // The views' element ids, by view, as the page's generator gives them.
+  const ids = JSON.parse(porId('ids').textContent);
+  const caja = porId(ids.Primero.ordenes);
+  const lista = porId(ids.Primero.List1);
   const aviso = porId('aviso');
   const anuncio = porId('anuncio');
-  const lineas = porId('Primero-List1-lineas');
+  const lineas = porId(ids.Primero['List1-lineas']);
   const clavePartida = 'partida';
   let juego = null;
   let empezado = false;
@@ -24,9 +26,9 @@
     // The view's size, for the styles that fit it to the window.
     document.documentElement.dataset.vista = nombre;
     const vista = porId(nombre);
-    document.title = porId(nombre + '-titulo').textContent;
+    document.title = porId(ids[nombre].titulo).textContent;
     // Where each window puts the focus when it opens.
-    const primero = nombre === 'Primero' ? lista : vista.querySelector('.area .boton');
+    const primero = nombre === ids.Primero.vista ? lista : vista.querySelector('.area .boton');
     if (primero) primero.focus();
   }
 
@@ -99,18 +101,18 @@
       caja.setSelectionRange(cursor, cursor);
     },
     foto(personaje, fichero) {
-      porId(personaje ? 'Primero-Image2' : 'Primero-Image3').querySelector('img').src = fichero;
+      porId(personaje ? ids.Primero.Image2 : ids.Primero.Image3).querySelector('img').src = fichero;
     },
     personaje(visible) {
-      porId('Primero-Image2').hidden = !visible;
+      porId(ids.Primero.Image2).hidden = !visible;
     },
     nombres(lugar, personaje) {
-      porId('Primero-Image3').setAttribute('aria-label', lugar);
+      porId(ids.Primero.Image3).setAttribute('aria-label', lugar);
       // Where nobody stands the hidden picture keeps its last character.
-      if (personaje) porId('Primero-Image2').setAttribute('aria-label', personaje);
+      if (personaje) porId(ids.Primero.Image2).setAttribute('aria-label', personaje);
     },
     final() {
-      Mostrar('Final');
+      Mostrar(ids.Final.vista);
     },
     aviso(titulo, texto, exclamacion, terminar) {
       Avisar(titulo, texto, exclamacion, terminar ? Reiniciar : null);
@@ -144,8 +146,8 @@
   };
 
   // The title view.
-  const menu = porId('Principal-archivo');
-  const opciones = porId('Principal-archivo-opciones');
+  const menu = porId(ids.Principal.archivo);
+  const opciones = porId(ids.Principal['archivo-opciones']);
   // The items shown: the reflowed layout has no original size to offer.
   const items = () => [...opciones.querySelectorAll('[role^="menuitem"]')].filter((item) => item.checkVisibility());
   function AbrirMenu(abrir, foco) {
@@ -165,7 +167,7 @@
   // Alt and the menu's letter opens it, as in the title window; the page
   // takes the keys from the browser's own menus while the title view shows.
   document.addEventListener('keydown', (evento) => {
-    if (evento.altKey && !evento.ctrlKey && !evento.metaKey && !porId('Principal').hidden && !aviso.open
+    if (evento.altKey && !evento.ctrlKey && !evento.metaKey && !porId(ids.Principal.vista).hidden && !aviso.open
       && evento.key.toLowerCase() === acceso(menu)) {
       evento.preventDefault();
       AbrirMenu(true);
@@ -199,15 +201,15 @@
     if (!opciones.hidden && !menu.parentElement.contains(evento.target)) AbrirMenu(false);
   });
 
-  porId('Principal-autor').addEventListener('click', () => Mostrar('SobreAutor'));
-  const acercade = porId('Principal-acercade');
+  porId(ids.Principal.autor).addEventListener('click', () => Mostrar(ids.SobreAutor.vista));
+  const acercade = porId(ids.Principal.acercade);
   acercade.addEventListener('click',
     () => Avisar(acercade.dataset.titulo, acercade.dataset.texto, 'exclamacion' in acercade.dataset));
-  porId('Principal-alacaca').addEventListener('click', Reiniciar);
+  porId(ids.Principal.alacaca).addEventListener('click', Reiniciar);
 
   // The views at the windows' own size, where the player prefers it to
   // the window's size; kept for the next visit.
-  const original = porId('Principal-original');
+  const original = porId(ids.Principal.original);
   const claveOriginal = 'tamano-original';
   function TamanoOriginal(si) {
     document.documentElement.toggleAttribute('data-original', si);
@@ -228,9 +230,9 @@
       // Not kept, but chosen for this visit.
     }
   });
-  porId('Principal-descargar').addEventListener('click', () => listo.then(() => juego._talpin_descargar()));
+  porId(ids.Principal.descargar).addEventListener('click', () => listo.then(() => juego._talpin_descargar()));
   const fichero = porId('fichero-partida');
-  porId('Principal-subir').addEventListener('click', () => fichero.click());
+  porId(ids.Principal.subir).addEventListener('click', () => fichero.click());
   fichero.addEventListener('change', async () => {
     const elegido = fichero.files[0];
     fichero.value = '';
@@ -241,27 +243,27 @@
     juego._talpin_subir();
     pagina.subida = null;
   });
-  porId('SobreAutor-Command1').addEventListener('click', () => Mostrar('Principal'));
-  porId('Final-Command1').addEventListener('click', Reiniciar);
+  porId(ids.SobreAutor.Command1).addEventListener('click', () => Mostrar(ids.Principal.vista));
+  porId(ids.Final.Command1).addEventListener('click', Reiniciar);
 
   // The game starts before its view shows, so that the list takes the
   // focus with the opening line in it: a screen reader reads the line with
   // the list, as the window's, and it is announced no more.
-  porId('Principal-Command1').addEventListener('click', () => listo.then(() => {
+  porId(ids.Principal.Command1).addEventListener('click', () => listo.then(() => {
     if (!empezado) {
       juego._talpin_empezar();
       empezado = true;
       Instalar();
     }
-    Mostrar('Primero');
+    Mostrar(ids.Primero.vista);
   }));
 
   // The game view.
-  porId('Primero-salir').addEventListener('click', () => Mostrar('Principal'));
+  porId(ids.Primero.salir).addEventListener('click', () => Mostrar(ids.Principal.vista));
   for (const control of document.querySelectorAll('[data-mando]'))
     control.addEventListener('click', () => juego._talpin_pulsar(Number(control.value)));
   // Enter, also a phone keyboard's, sends the form.
-  porId('Primero-ordenes-envio').addEventListener('submit', (evento) => {
+  porId(ids.Primero['ordenes-envio']).addEventListener('submit', (evento) => {
     evento.preventDefault();
     juego._talpin_intro();
   });

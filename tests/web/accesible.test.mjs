@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { Cargar, Entorno, Entrar, Jugar, Recargar } from './comun.mjs';
+import { Cargar, Entorno, Entrar, Jugar, Recargar, ids } from './comun.mjs';
 
 const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const entorno = Entorno();
@@ -26,24 +26,24 @@ async function Nodo(pagina, selector) {
 test('no view and no message box has an accessibility fault', async () => {
   const pagina = await Cargar(entorno.navegador, entorno.servidor.url);
   await SinFallos(pagina, 'title view');
-  await pagina.click('#Principal-archivo');
+  await pagina.click(`#${ids.Principal.archivo}`);
   await SinFallos(pagina, 'the Archivo menu open');
-  await pagina.click('#Principal-acercade');
+  await pagina.click(`#${ids.Principal.acercade}`);
   await SinFallos(pagina, 'about box');
   // Named by its title, the focus on "Aceptar".
-  const acercade = await pagina.$eval('#Principal-acercade', (item) => item.textContent);
+  const acercade = await pagina.$eval(`#${ids.Principal.acercade}`, (item) => item.textContent);
   assert.deepEqual(await Nodo(pagina, '#aviso'), { role: 'dialog', name: acercade });
   assert.equal(await pagina.evaluate(() => document.activeElement.id), 'aviso-aceptar');
   await pagina.keyboard.press('Enter');
-  await pagina.click('#Principal-archivo');
-  await pagina.click('#Principal-autor');
+  await pagina.click(`#${ids.Principal.archivo}`);
+  await pagina.click(`#${ids.Principal.autor}`);
   await SinFallos(pagina, 'about-the-author view');
-  await pagina.click('#SobreAutor-Command1');
+  await pagina.click(`#${ids.SobreAutor.Command1}`);
   await Jugar(pagina);
   await SinFallos(pagina, 'game view');
   // Where nobody stands: the garage, from a saved game.
   await pagina.evaluate(() => localStorage.setItem('partida', ' 3  0  1  0  0  0  0  0  0  0  0  0  0  0  0  0 \r\n'));
-  await pagina.click('#Primero-Cargar');
+  await pagina.click(`#${ids.Primero.Cargar}`);
   await SinFallos(pagina, 'game view without a character');
   await Entrar(pagina, ':esc');
   await SinFallos(pagina, 'goodbye box');
@@ -51,7 +51,8 @@ test('no view and no message box has an accessibility fault', async () => {
   await Promise.all([pagina.waitForNavigation(), pagina.keyboard.press('Enter')]);
   await pagina.waitForSelector('html[data-listo]');
   assert.equal(await pagina.$eval('#Principal', (vista) => vista.hidden), false);
-  await pagina.evaluate(() => document.querySelectorAll('.vista').forEach((v) => { v.hidden = v.id !== 'Final'; }));
+  await pagina.evaluate((final) => document.querySelectorAll('.vista').forEach((v) => { v.hidden = v.id !== final; }),
+    ids.Final.vista);
   await SinFallos(pagina, 'ending view');
   await pagina.close();
 });
@@ -59,7 +60,7 @@ test('no view and no message box has an accessibility fault', async () => {
 test('controls bear the desktop\'s names, and a hidden character leaves the tree', async () => {
   const pagina = await Cargar(entorno.navegador, entorno.servidor.url);
   assert.equal(await pagina.evaluate(() => document.documentElement.lang), 'es');
-  await pagina.click('#Principal-archivo');
+  await pagina.click(`#${ids.Principal.archivo}`);
   const opciones = await pagina.$$eval('[role^="menuitem"]', (items) => items.map((item) => item.id));
   const nombres = [];
   for (const id of opciones) {
@@ -71,44 +72,45 @@ test('controls bear the desktop\'s names, and a hidden character leaves the tree
   await pagina.keyboard.press('Escape');
   await Jugar(pagina);
 
-  assert.deepEqual(await Nodo(pagina, '#Primero-List1'), { role: 'list', name: 'Mensajes.' });
-  assert.deepEqual(await Nodo(pagina, '#Primero-ordenes'),
+  assert.deepEqual(await Nodo(pagina, `#${ids.Primero.List1}`), { role: 'list', name: 'Mensajes.' });
+  assert.deepEqual(await Nodo(pagina, `#${ids.Primero.ordenes}`),
     { role: 'textbox', name: 'Escribe aquí, las ordenes que quieras realizar.' });
-  assert.deepEqual(await Nodo(pagina, '#Primero-Image3'), { role: 'button', name: 'Calle' });
-  assert.deepEqual(await Nodo(pagina, '#Primero-Image2'), { role: 'button', name: 'Fray Cabronus' });
+  assert.deepEqual(await Nodo(pagina, `#${ids.Primero.Image3}`), { role: 'button', name: 'Calle' });
+  assert.deepEqual(await Nodo(pagina, `#${ids.Primero.Image2}`), { role: 'button', name: 'Fray Cabronus' });
   const verbos = [];
-  for (const id of ['Image4', 'Image5', 'Image6', 'Image7', 'Image8']) verbos.push(await Nodo(pagina, `#Primero-${id}`));
+  for (const nombre of ['Image4', 'Image5', 'Image6', 'Image7', 'Image8'])
+    verbos.push(await Nodo(pagina, `#${ids.Primero[nombre]}`));
   assert.deepEqual(verbos.map((v) => `${v.role} ${v.name}`),
     ['button Hablar', 'button Mirar', 'button Usar', 'button Mentir', 'button Coger']);
 
   // The second kitchen, where nobody stands.
   await pagina.evaluate(() => localStorage.setItem('partida', ' 4  0  1  0  0  0  0  0  0  0  0  0  0  0  0  0 \r\n'));
-  await pagina.click('#Primero-Cargar');
-  assert.deepEqual(await Nodo(pagina, '#Primero-Image3'), { role: 'button', name: 'Segunda cocina' });
-  assert.equal(await Nodo(pagina, '#Primero-Image2'), null);
+  await pagina.click(`#${ids.Primero.Cargar}`);
+  assert.deepEqual(await Nodo(pagina, `#${ids.Primero.Image3}`), { role: 'button', name: 'Segunda cocina' });
+  assert.equal(await Nodo(pagina, `#${ids.Primero.Image2}`), null);
   await pagina.close();
 });
 
 // Alt and the menu's letter open it, and an item's letter chooses.
 test('the underlined letters work as in the title window', async () => {
   const pagina = await Cargar(entorno.navegador, entorno.servidor.url);
-  const letra = (id) => pagina.$eval(`#Principal-${id} u`, (u) => u.textContent.toLowerCase());
+  const letra = (nombre) => pagina.$eval(`#${ids.Principal[nombre]} u`, (u) => u.textContent.toLowerCase());
   const menu = await letra('archivo');
   async function AltMenu() {
     await pagina.keyboard.down('Alt');
     await pagina.keyboard.press(menu);
     await pagina.keyboard.up('Alt');
-    return pagina.$eval('#Principal-archivo', (m) => m.getAttribute('aria-expanded') === 'true');
+    return pagina.$eval(`#${ids.Principal.archivo}`, (m) => m.getAttribute('aria-expanded') === 'true');
   }
   const visible = (id) => pagina.$eval(`#${id}`, (elemento) => !elemento.hidden);
 
   assert.ok(await AltMenu());
-  assert.equal(await pagina.evaluate(() => document.activeElement.id), 'Principal-autor');
+  assert.equal(await pagina.evaluate(() => document.activeElement.id), ids.Principal.autor);
   await pagina.keyboard.press(await letra('autor'));
-  assert.ok(await visible('SobreAutor'));
-  assert.ok(!(await visible('Principal-archivo-opciones')));
+  assert.ok(await visible(ids.SobreAutor.vista));
+  assert.ok(!(await visible(ids.Principal['archivo-opciones'])));
   await pagina.keyboard.press('Enter'); // "Volver", where the view put the focus
-  assert.ok(await visible('Principal'));
+  assert.ok(await visible(ids.Principal.vista));
 
   assert.ok(await AltMenu());
   await pagina.keyboard.press(await letra('acercade'));
@@ -117,10 +119,10 @@ test('the underlined letters work as in the title window', async () => {
   assert.ok(!(await AltMenu()));
   await pagina.keyboard.press('Enter');
   // The box gives the focus back to the menu.
-  assert.equal(await pagina.evaluate(() => document.activeElement.id), 'Principal-archivo');
+  assert.equal(await pagina.evaluate(() => document.activeElement.id), ids.Principal.archivo);
   await Jugar(pagina);
   assert.ok(!(await AltMenu()));
-  await pagina.click('#Primero-salir');
+  await pagina.click(`#${ids.Primero.salir}`);
 
   assert.ok(await AltMenu());
   const salir = await letra('alacaca');
@@ -138,7 +140,7 @@ test('Tab goes through the game view in the desktop\'s order', async () => {
     await pagina.keyboard.press('Tab');
     visto.push(await pagina.evaluate(() => document.activeElement.id));
   }
-  assert.deepEqual(visto, orden.map((nombre) => `Primero-${nombre}`));
+  assert.deepEqual(visto, orden.map((nombre) => ids.Primero[nombre]));
   await pagina.close();
 });
 
@@ -146,7 +148,7 @@ test('the orders sent come back with Up and Down', async () => {
   const pagina = await Cargar(entorno.navegador, entorno.servidor.url);
   await Jugar(pagina);
   for (const orden of ['mirar persiana', 'coger astilla', 'coger astilla', '   ']) await Entrar(pagina, orden);
-  const caja = () => pagina.$eval('#Primero-ordenes', (c) => c.value);
+  const caja = () => pagina.$eval(`#${ids.Primero.ordenes}`, (c) => c.value);
   const vistas = [];
   for (const tecla of ['ArrowUp', 'ArrowUp', 'ArrowUp', 'ArrowDown', 'ArrowDown']) {
     await pagina.keyboard.press(tecla);

@@ -4,7 +4,7 @@
 // so must what the game writes and what the player types, accents and all.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Cargar, Entorno, Entrar, Jugar } from './comun.mjs';
+import { Cargar, Entorno, Entrar, Jugar, ids } from './comun.mjs';
 
 const entorno = Entorno();
 
@@ -35,15 +35,15 @@ async function EnCarasAjenas(pagina) {
 
 test('every text is drawn in the page\'s own faces', async () => {
   const pagina = await Cargar(entorno.navegador, entorno.servidor.url);
-  await pagina.click('#Principal-archivo');
+  await pagina.click(`#${ids.Principal.archivo}`);
   assert.deepEqual(await EnCarasAjenas(pagina), [], 'title view, its menu open');
-  await pagina.click('#Principal-acercade');
+  await pagina.click(`#${ids.Principal.acercade}`);
   assert.deepEqual(await EnCarasAjenas(pagina), [], 'about box');
   await pagina.keyboard.press('Enter');
-  await pagina.click('#Principal-archivo');
-  await pagina.click('#Principal-autor');
+  await pagina.click(`#${ids.Principal.archivo}`);
+  await pagina.click(`#${ids.Principal.autor}`);
   assert.deepEqual(await EnCarasAjenas(pagina), [], 'about-the-author view');
-  await pagina.click('#SobreAutor-Command1');
+  await pagina.click(`#${ids.SobreAutor.Command1}`);
 
   await Jugar(pagina);
   await Entrar(pagina, ':hablar');
@@ -53,7 +53,8 @@ test('every text is drawn in the page\'s own faces', async () => {
   assert.deepEqual(await EnCarasAjenas(pagina), [], 'game view after a dialogue, an order typed');
   await Entrar(pagina, ':esc');
   assert.deepEqual(await EnCarasAjenas(pagina), [], 'goodbye box');
-  await pagina.evaluate(() => document.querySelectorAll('.vista').forEach((v) => { v.hidden = v.id !== 'Final'; }));
+  await pagina.evaluate((final) => document.querySelectorAll('.vista').forEach((v) => { v.hidden = v.id !== final; }),
+    ids.Final.vista);
   assert.deepEqual(await EnCarasAjenas(pagina), [], 'ending view');
   await pagina.close();
 });

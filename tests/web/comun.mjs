@@ -9,6 +9,9 @@ import { after, before } from 'node:test';
 import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
 import { AbrirWebKit } from './webkit.mjs';
+// The page's element ids, written with it by its generator.
+export { ids } from '../../build-web/ids.mjs';
+import { ids } from '../../build-web/ids.mjs';
 
 export const raiz = resolve(new URL('../..', import.meta.url).pathname);
 export const sitio = join(raiz, 'build-web');
@@ -116,8 +119,8 @@ export async function Recargar(pagina, accion = () => pagina.reload()) {
 }
 
 export async function Jugar(pagina) {
-  await pagina.click('#Principal-Command1');
-  await pagina.waitForFunction(() => document.querySelector('#Primero-List1').childElementCount > 0);
+  await pagina.click(`#${ids.Principal.Command1}`);
+  await pagina.waitForFunction((lista) => document.getElementById(lista).childElementCount > 0, {}, ids.Primero.List1);
 }
 
 // The pictures shown, once each has loaded (or failed to): the file the
@@ -129,7 +132,8 @@ export const Fotos = (pagina) =>
 // In one call: puppeteer's $$eval costs a round trip per element over
 // WebDriver BiDi.
 export const Lineas = (pagina) =>
-  pagina.evaluate(() => [...document.querySelectorAll('#Primero-List1 > div')].map((linea) => linea.textContent));
+  pagina.evaluate((lista) => [...document.getElementById(lista).children].map((linea) => linea.textContent),
+    ids.Primero.List1);
 
 // A transcript: the opening, then each input with the lines it must show.
 // Lines "# ..." are notes; "% ..." starts a game from a saved one.
@@ -153,7 +157,7 @@ export function Guion(nombre) {
 // names a key of the box, or a control of the game window, which bears the
 // same name: it is pressed from the keyboard, the control taking the focus.
 export async function Entrar(pagina, entrada) {
-  const caja = '#Primero-ordenes';
+  const caja = `#${ids.Primero.ordenes}`;
   if (!entrada.startsWith(':')) {
     await pagina.$eval(caja, (c) => { c.value = ''; });
     await pagina.focus(caja);
@@ -184,19 +188,19 @@ export async function Entrar(pagina, entrada) {
 // pictures and the command box. The pictures are named by their files; see
 // Comparables.
 export function Estado(pagina) {
-  return pagina.evaluate(() => {
+  return pagina.evaluate((ids) => {
     // The stored picture, before the game loads one.
     const fichero = (id) => {
       const ruta = document.querySelector(`${id} img`).getAttribute('src');
       return ruta.startsWith('graficos/') ? ruta.split('/').pop() : '(inicial)';
     };
-    const personaje = document.querySelector('#Primero-Image2');
+    const personaje = document.querySelector(`#${ids.Primero.Image2}`);
     return [
-      `Image3: ${fichero('#Primero-Image3')}`,
-      `Image2: ${personaje.hidden ? 'oculta' : fichero('#Primero-Image2')}`,
-      `ordenes: ${document.querySelector('#Primero-ordenes').value}`,
+      `Image3: ${fichero(`#${ids.Primero.Image3}`)}`,
+      `Image2: ${personaje.hidden ? 'oculta' : fichero(`#${ids.Primero.Image2}`)}`,
+      `ordenes: ${document.querySelector(`#${ids.Primero.ordenes}`).value}`,
     ];
-  });
+  }, ids);
 }
 
 // Lines of `:estado`, the page's or a transcript's, to compare: the page

@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { Abrir, Cargar, Comparables, Entrar, Esperar, Estado, Guion, Jugar, Lineas, Servir, raiz } from './comun.mjs';
+import { Abrir, Cargar, Comparables, Entrar, Esperar, Estado, Guion, Jugar, Lineas, Servir, raiz, ids } from './comun.mjs';
 
 const nativo = join(raiz, 'build/talpin-texto');
 let servidor;
@@ -38,15 +38,15 @@ function EstadoNativo(salida) {
 }
 
 async function Menu(pagina, opcion) {
-  await pagina.click('#Principal-archivo');
-  await pagina.click(`#Principal-${opcion}`);
+  await pagina.click(`#${ids.Principal.archivo}`);
+  await pagina.click(`#${ids.Principal[opcion]}`);
 }
 
 async function Subir(pagina, contenido) {
   const fichero = join(carpeta, 'subida');
   writeFileSync(fichero, contenido);
-  await pagina.click('#Principal-archivo');
-  const [elegir] = await Promise.all([pagina.waitForFileChooser(), pagina.click('#Principal-subir')]);
+  await pagina.click(`#${ids.Principal.archivo}`);
+  const [elegir] = await Promise.all([pagina.waitForFileChooser(), pagina.click(`#${ids.Principal.subir}`)]);
   await elegir.accept([fichero]);
 }
 
@@ -61,7 +61,7 @@ test('a game goes from the page to the desktop and back', async () => {
   const pagina = await Cargar(navegador, servidor.url);
   await Jugar(pagina);
   for (const { entrada } of pasos.slice(0, guardar + 1)) await Entrar(pagina, entrada);
-  await pagina.click('#Primero-salir');
+  await pagina.click(`#${ids.Primero.salir}`);
 
   const cdp = await pagina.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: carpeta, eventsEnabled: true });
@@ -86,8 +86,8 @@ test('a game goes from the page to the desktop and back', async () => {
   const tomada = await pagina.waitForFunction((linea) => localStorage.getItem('partida') === linea, {}, movida)
     .then(() => true, () => false);
   assert.ok(tomada, 'the uploaded file never became the saved game');
-  await pagina.click('#Principal-Command1');
-  await pagina.click('#Primero-Cargar');
+  await pagina.click(`#${ids.Principal.Command1}`);
+  await pagina.click(`#${ids.Primero.Cargar}`);
   assert.equal(await pagina.evaluate(() => localStorage.getItem('partida')), movida);
   assert.deepEqual(Comparables(await Estado(pagina)), Comparables(EstadoNativo(Nativo([':cargar', ':estado'])).slice(1)));
   await pagina.close();
@@ -97,16 +97,16 @@ test('a bad file is refused with the load\'s failure line, and changes nothing',
   const pagina = await Cargar(navegador, servidor.url);
   await pagina.evaluate(() => localStorage.clear());
   await Jugar(pagina);
-  await pagina.click('#Primero-Cargar');
+  await pagina.click(`#${ids.Primero.Cargar}`);
   const fallo = (await Lineas(pagina)).at(-1);
-  await pagina.click('#Primero-Guardar');
+  await pagina.click(`#${ids.Primero.Guardar}`);
   const guardada = await pagina.evaluate(() => localStorage.getItem('partida'));
-  await pagina.click('#Primero-salir');
+  await pagina.click(`#${ids.Primero.salir}`);
 
   for (const malo of ['1 2 3\r\n', ' 10  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0 \r\n', 'x'.repeat(70000)]) {
     await Subir(pagina, malo);
     const [titulo, texto] = await Aviso(pagina);
-    assert.equal(titulo, await pagina.$eval('#Principal-subir', (item) => item.textContent));
+    assert.equal(titulo, await pagina.$eval(`#${ids.Principal.subir}`, (item) => item.textContent));
     assert.equal(texto, fallo);
     // The box has the focus, so Enter presses "Aceptar".
     assert.equal(await pagina.evaluate(() => document.activeElement.id), 'aviso-aceptar');
@@ -120,7 +120,7 @@ test('a bad file is refused with the load\'s failure line, and changes nothing',
 test('a storage that fails answers that the game could not be saved, and keeps the saved one', async () => {
   const pagina = await Cargar(navegador, servidor.url);
   await Jugar(pagina);
-  await pagina.click('#Primero-Guardar');
+  await pagina.click(`#${ids.Primero.Guardar}`);
   const guardada = await pagina.evaluate(() => localStorage.getItem('partida'));
   await Entrar(pagina, 'mirar persiana');
   await Entrar(pagina, 'coger astilla');
@@ -128,7 +128,7 @@ test('a storage that fails answers that the game could not be saved, and keeps t
     Storage.prototype.setItem = () => { throw new DOMException('lleno', 'QuotaExceededError'); };
   });
   const antes = await Lineas(pagina);
-  await pagina.click('#Primero-Guardar');
+  await pagina.click(`#${ids.Primero.Guardar}`);
   assert.deepEqual(await Lineas(pagina), [...antes, 'No se ha podido guardar la partida.']);
   assert.equal(await pagina.evaluate(() => localStorage.getItem('partida')), guardada);
   await pagina.close();

@@ -7,7 +7,7 @@
 // shown coarser than its file allows.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Cargar, Entorno, Entrar, Jugar, Lineas } from './comun.mjs';
+import { Cargar, Entorno, Entrar, Jugar, Lineas, ids } from './comun.mjs';
 
 const entorno = Entorno();
 
@@ -140,21 +140,21 @@ function Llena(medida, donde) {
 // The controls of the game view that a player needs, each wholly in sight,
 // and the answer's last line in sight within the list.
 async function TodoALaVista(pagina) {
-  return pagina.evaluate(() => {
-    const ids = ['Image3', 'Image2', 'List1', 'ordenes', 'Label7', 'Image4', 'Image5', 'Image6', 'Image7',
+  return pagina.evaluate((juego) => {
+    const nombres = ['Image3', 'Image2', 'List1', 'ordenes', 'Label7', 'Image4', 'Image5', 'Image6', 'Image7',
       'Image8', 'Guardar', 'Cargar', 'salir', 'objetos', 'Salidas', 'limpiar'];
     const dentro = (caja, marco) => caja.top >= marco.top - 0.5 && caja.bottom <= marco.bottom + 0.5
       && caja.left >= marco.left - 0.5 && caja.right <= marco.right + 0.5;
     const pantalla = { left: 0, top: 0, right: innerWidth, bottom: innerHeight };
-    const faltan = ids.filter((id) => {
-      const control = document.getElementById(`Primero-${id}`);
+    const faltan = nombres.filter((nombre) => {
+      const control = document.getElementById(juego[nombre]);
       return !control.checkVisibility() || !dentro(control.getBoundingClientRect(), pantalla);
     });
-    const lista = document.getElementById('Primero-List1');
+    const lista = document.getElementById(juego.List1);
     const ultima = lista.lastElementChild.getBoundingClientRect();
     if (!dentro(ultima, lista.getBoundingClientRect())) faltan.push('the last line');
     return faltan;
-  });
+  }, ids.Primero);
 }
 
 for (const tamano of tamanos) {
@@ -172,15 +172,15 @@ for (const tamano of tamanos) {
     };
 
     await Ver('title view');
-    await pagina.click('#Principal-archivo');
+    await pagina.click(`#${ids.Principal.archivo}`);
     await Ver('the Archivo menu');
-    await pagina.click('#Principal-acercade');
+    await pagina.click(`#${ids.Principal.acercade}`);
     await Ver('about box', true);
     await pagina.keyboard.press('Enter');
-    await pagina.click('#Principal-archivo');
-    await pagina.click('#Principal-autor');
+    await pagina.click(`#${ids.Principal.archivo}`);
+    await pagina.click(`#${ids.Principal.autor}`);
     await Ver('about-the-author view');
-    await pagina.click('#SobreAutor-Command1');
+    await pagina.click(`#${ids.SobreAutor.Command1}`);
 
     await Jugar(pagina);
     await Entrar(pagina, dialogo);
@@ -203,7 +203,7 @@ for (const tamano of tamanos) {
 
     await pagina.evaluate((linea) => localStorage.setItem('partida', linea), casiGanada);
     await Jugar(pagina);
-    await pagina.click('#Primero-Cargar');
+    await pagina.click(`#${ids.Primero.Cargar}`);
     await Entrar(pagina, ganar);
     await pagina.waitForSelector('#Final:not([hidden])');
     await Ver('ending view');
@@ -216,14 +216,14 @@ for (const tamano of tamanos) {
 // and its arrows go past it.
 test('on a phone the Archivo menu offers no original size', async () => {
   const pagina = await Abrir(telefono(360, 740, 3));
-  await pagina.focus('#Principal-archivo');
+  await pagina.focus(`#${ids.Principal.archivo}`);
   const enfocados = [];
   for (const tecla of ['ArrowUp', 'ArrowUp']) {
     await pagina.keyboard.press(tecla);
     enfocados.push(await pagina.evaluate(() => document.activeElement.id));
   }
-  assert.deepEqual(enfocados, ['Principal-alacaca', 'Principal-subir']);
-  assert.equal(await pagina.$eval('#Principal-original', (item) => item.checkVisibility()), false);
+  assert.deepEqual(enfocados, [ids.Principal.alacaca, ids.Principal.subir]);
+  assert.equal(await pagina.$eval(`#${ids.Principal.original}`, (item) => item.checkVisibility()), false);
   await pagina.close();
 });
 
@@ -236,9 +236,9 @@ test('on a phone with its keyboard up, the box and the answer stay in sight, and
   const pagina = await Abrir(tamano);
   await Jugar(pagina);
   await Entrar(pagina, dialogo);
-  const letra = await pagina.$eval('#Primero-ordenes', (caja) => parseFloat(getComputedStyle(caja).fontSize));
+  const letra = await pagina.$eval(`#${ids.Primero.ordenes}`, (caja) => parseFloat(getComputedStyle(caja).fontSize));
   assert.ok(letra >= 16, `the command box's text is ${letra} px`);
-  await pagina.tap('#Primero-ordenes');
+  await pagina.tap(`#${ids.Primero.ordenes}`);
   for (const alto of [420, 320]) {
     // Measured a frame after the viewport's resize, once the page has answered it.
     await pagina.evaluate(() => {
@@ -247,33 +247,33 @@ test('on a phone with its keyboard up, the box and the answer stay in sight, and
     });
     await pagina.setViewport({ width: tamano.ancho, height: alto, deviceScaleFactor: tamano.densidad,
       isMobile: true, hasTouch: true });
-    const faltan = await pagina.evaluate(async () => {
+    const faltan = await pagina.evaluate(async (juego) => {
       await window.redimensionado;
       const caja = (elemento) => elemento.getBoundingClientRect();
       const dentro = (hijo, marco) => hijo.top >= marco.top - 0.5 && hijo.bottom <= marco.bottom + 0.5;
       const pantalla = { top: 0, bottom: visualViewport.height };
-      const lista = document.getElementById('Primero-List1');
+      const lista = document.getElementById(juego.List1);
       const ultima = caja(lista.lastElementChild);
       return [
-        ['the command box', dentro(caja(document.getElementById('Primero-ordenes')), pantalla)],
+        ['the command box', dentro(caja(document.getElementById(juego.ordenes)), pantalla)],
         ['the last line on the screen', dentro(ultima, pantalla)],
         ['the last line in the list', dentro(ultima, caja(lista))],
       ].filter(([, visto]) => !visto).map(([que]) => que);
-    });
+    }, ids.Primero);
     assert.deepEqual(faltan, [], `out of sight at ${alto} px high`);
   }
   let antes = await Lineas(pagina);
   await pagina.keyboard.type('mirar persiana');
   await pagina.keyboard.press('Enter');
   assert.notDeepEqual(await Lineas(pagina), antes);
-  assert.equal(await pagina.$eval('#Primero-ordenes', (caja) => caja.value), '');
+  assert.equal(await pagina.$eval(`#${ids.Primero.ordenes}`, (caja) => caja.value), '');
 
   await pagina.setViewport({ width: tamano.ancho, height: tamano.alto, deviceScaleFactor: tamano.densidad,
     isMobile: true, hasTouch: true });
   await Entrar(pagina, dialogo);
   antes = await Lineas(pagina);
-  await pagina.tap('#Primero-Image5');
-  await pagina.tap('#Primero-Image2');
+  await pagina.tap(`#${ids.Primero.Image5}`);
+  await pagina.tap(`#${ids.Primero.Image2}`);
   const despues = await Lineas(pagina);
   assert.equal(despues.length, 1);
   assert.notDeepEqual(despues, antes);
@@ -286,22 +286,22 @@ test('on a phone with its keyboard up, the box and the answer stay in sight, and
 test('the original size, chosen from the menu, keeps the fitted boxes\' proportions and is remembered', async () => {
   const pagina = await Abrir({ ancho: 1920, alto: 1080, densidad: 1 });
   await Jugar(pagina);
-  const Cajas = () => pagina.$$eval('#Primero-area > [id]:not(.oculto)', (controles) => {
-    const area = document.getElementById('Primero-area').getBoundingClientRect();
+  const Cajas = () => pagina.$$eval(`#${ids.Primero.area} > [id]:not(.oculto)`, (controles) => {
+    const area = controles[0].parentElement.getBoundingClientRect();
     return Object.fromEntries(controles.filter((control) => control.checkVisibility()).map((control) => {
       const caja = control.getBoundingClientRect();
       const medidas = [caja.left - area.left, caja.top - area.top, caja.width, caja.height];
       return [control.id, medidas.map((medida) => medida / area.width)];
     }));
   });
-  const Area = () => pagina.$eval('#Primero-area', (area) => [area.offsetWidth, area.offsetHeight]);
+  const Area = () => pagina.$eval(`#${ids.Primero.area}`, (area) => [area.offsetWidth, area.offsetHeight]);
   const ajustadas = await Cajas();
   const ajustada = await Area();
   const Elegir = async () => {
-    await pagina.click('#Primero-salir');
-    await pagina.click('#Principal-archivo');
-    await pagina.click('#Principal-original');
-    await pagina.click('#Principal-Command1');
+    await pagina.click(`#${ids.Primero.salir}`);
+    await pagina.click(`#${ids.Principal.archivo}`);
+    await pagina.click(`#${ids.Principal.original}`);
+    await pagina.click(`#${ids.Principal.Command1}`);
   };
   await Elegir();
   const original = await Area();
@@ -316,11 +316,11 @@ test('the original size, chosen from the menu, keeps the fitted boxes\' proporti
 
   await pagina.reload();
   await pagina.waitForSelector('html[data-listo]');
-  assert.equal(await pagina.$eval('#Principal-original', (item) => item.getAttribute('aria-checked')), 'true');
+  assert.equal(await pagina.$eval(`#${ids.Principal.original}`, (item) => item.getAttribute('aria-checked')), 'true');
   await Jugar(pagina);
   assert.deepEqual(await Area(), original);
   await Elegir();
-  assert.equal(await pagina.$eval('#Principal-original', (item) => item.getAttribute('aria-checked')), 'false');
+  assert.equal(await pagina.$eval(`#${ids.Principal.original}`, (item) => item.getAttribute('aria-checked')), 'false');
   assert.deepEqual(await Area(), ajustada);
   await pagina.close();
 });
@@ -339,10 +339,10 @@ test('a larger text size in the browser keeps text at least that much larger', a
     await cdp.send('Page.setFontSizes', { fontSizes: { standard: 16 * aumento } });
     await pagina.goto(entorno.servidor.url);
     await pagina.waitForSelector('html[data-listo]');
-    const medida = await pagina.evaluate(() => ({
-      letra: parseFloat(getComputedStyle(document.getElementById('Principal-Label5')).fontSize),
-      reflujo: getComputedStyle(document.getElementById('Principal-Image1')).position !== 'absolute',
-    }));
+    const medida = await pagina.evaluate((titulo) => ({
+      letra: parseFloat(getComputedStyle(document.getElementById(titulo.Label5)).fontSize),
+      reflujo: getComputedStyle(document.getElementById(titulo.Image1)).position !== 'absolute',
+    }), ids.Principal);
     Comprobar(await Medir(pagina), `${ancho}×${alto}`, {});
     await pagina.close();
     return medida;

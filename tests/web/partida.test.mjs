@@ -3,7 +3,7 @@
 // kept across a reload. In every engine.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Cargar, Comparables, Entorno, Entrar, Estado, Guion, Jugar, Lineas, motores, Recargar } from './comun.mjs';
+import { Cargar, Comparables, Entorno, Entrar, Estado, Guion, Jugar, Lineas, motores, Recargar, ids } from './comun.mjs';
 
 // What the page shows after an input, as the terminal prints it.
 async function Visto(pagina, entrada) {
@@ -17,11 +17,11 @@ async function Visto(pagina, entrada) {
 // The list changes once per input at most, so a screen reader announces
 // each answer once.
 async function Contar(pagina) {
-  await pagina.evaluate(() => {
+  await pagina.evaluate((lista) => {
     window.cambios = 0;
     window.observador ??= new MutationObserver((cambios) => { window.cambios += cambios.length; });
-    window.observador.observe(document.querySelector('#Primero-List1'), { childList: true });
-  });
+    window.observador.observe(document.getElementById(lista), { childList: true });
+  }, ids.Primero.List1);
 }
 
 async function Seguir(pagina, pasos) {
@@ -39,18 +39,18 @@ async function Seguir(pagina, pasos) {
 async function Completa(entorno) {
   const [apertura, ...pasos] = Guion('completa.txt');
   const pagina = await Cargar(entorno.navegador, entorno.servidor.url);
-  await pagina.focus('#Principal-Command1');
+  await pagina.focus(`#${ids.Principal.Command1}`);
   await pagina.keyboard.press('Enter');
-  await pagina.waitForFunction(() => document.querySelector('#Primero-List1').childElementCount > 0);
+  await pagina.waitForFunction((lista) => document.getElementById(lista).childElementCount > 0, {}, ids.Primero.List1);
   // The game window opens with the focus on the message list.
-  assert.equal(await pagina.evaluate(() => document.activeElement.id), 'Primero-List1');
+  assert.equal(await pagina.evaluate(() => document.activeElement.id), ids.Primero.List1);
   assert.deepEqual(await Lineas(pagina), apertura.esperado);
   await Seguir(pagina, pasos);
-  assert.equal(await pagina.evaluate(() => document.title), await pagina.$eval('#Final-titulo', (t) => t.textContent));
+  assert.equal(await pagina.evaluate(() => document.title), await pagina.$eval(`#${ids.Final.titulo}`, (t) => t.textContent));
   // The ending's "Salir", which has the focus, starts afresh, and the
   // saved game is still there.
   const guardada = await pagina.evaluate(() => localStorage.getItem('partida'));
-  assert.equal(await pagina.evaluate(() => document.activeElement.id), 'Final-Command1');
+  assert.equal(await pagina.evaluate(() => document.activeElement.id), ids.Final.Command1);
   await Recargar(pagina, () => pagina.keyboard.press('Enter'));
   assert.equal(await pagina.$eval('#Principal', (vista) => vista.hidden), false);
   assert.equal(await pagina.evaluate(() => localStorage.getItem('partida')), guardada);
@@ -68,8 +68,8 @@ async function Recarga(entorno) {
   await Seguir(pagina, pasos.slice(0, guardar + 1));
 
   const antes = await Lineas(pagina);
-  await pagina.click('#Primero-salir');
-  await pagina.click('#Principal-Command1');
+  await pagina.click(`#${ids.Primero.salir}`);
+  await pagina.click(`#${ids.Principal.Command1}`);
   assert.deepEqual(await Lineas(pagina), antes);
 
   await Recargar(pagina);

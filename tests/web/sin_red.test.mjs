@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, realpathSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { Abrir, Cargar, Entrar, Esperar, Fotos, Jugar, Lineas, Servir, sitio } from './comun.mjs';
+import { Abrir, Cargar, Entrar, Esperar, Fotos, Jugar, Lineas, raiz, Servir, sitio } from './comun.mjs';
 
 let copia;
 let navegador;
@@ -47,6 +47,14 @@ test('the page plays offline after a first visit, and is installable', async (pr
   const cdp = await pagina.createCDPSession();
   const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
   assert.deepEqual(installabilityErrors, []);
+  // Named and described as the desktop menu does, for search results and
+  // link previews too.
+  const entrada = readFileSync(join(raiz, 'escritorio/org.example.talpin.desktop.in'), 'utf8');
+  const [, comentario] = /^Comment\[es\]=(.*)$/m.exec(entrada);
+  const manifiesto = await pagina.evaluate(() => fetch('manifest.webmanifest').then((leido) => leido.json()));
+  const descripcion = await pagina.$eval('meta[name="description"]', (meta) => meta.content);
+  assert.deepEqual([manifiesto.name, manifiesto.description, descripcion],
+    [await pagina.title(), comentario, comentario]);
   await servidor.parar();
 
   await pagina.reload();

@@ -1,0 +1,140 @@
+#include "web/letras.h"
+
+#include "presentacion/caras.h"
+#include "web/formato.h"
+#include "web/vistas.h"
+
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace {
+
+// A face of the layouts in the page: family, weight and slant.
+using Estilo = std::tuple<std::string_view, int, bool>;
+
+Estilo EstiloDe(const Tipo& tipo)
+{
+    const Cara* cara = CaraLibre(tipo.cara);
+    return {cara->libre, tipo.negrita ? cara->negrita : cara->normal, tipo.cursiva && cara->admiteCursiva};
+}
+
+std::string Familia(const Cara& cara)
+{
+    static constexpr const char* genericas[] = {"sans-serif", "serif", "cursive"};
+    return F("\"{}\",{}", {std::string(cara.libre), genericas[cara.familia]});
+}
+
+std::string FicheroDeCara(const Estilo& estilo)
+{
+    const auto [familia, peso, cursiva] = estilo;
+    std::string nombre;
+    for (char c : familia)
+        nombre += c == ' ' ? '-' : char(std::tolower(static_cast<unsigned char>(c)));
+    return F("caras/{}-{}{}.woff2", {nombre, N(peso), cursiva ? "i" : ""});
+}
+
+std::set<Estilo> Estilos()
+{
+    std::set<Estilo> estilos;
+    for (const Pantalla* pantalla : Pantallas()) {
+        estilos.insert(EstiloDe(pantalla->tipo));
+        for (const Control& control : pantalla->controles)
+            if (control.tipo)
+                estilos.insert(EstiloDe(*control.tipo));
+    }
+    return estilos;
+}
+
+// The face a control shows its text in: its own, else its frame's, else
+// the window's.
+Estilo EstiloDeControl(const Pantalla& pantalla, const Control& control);
+
+Estilo EstiloAlrededor(const Pantalla& pantalla, const Control& control)
+{
+    return control.dentro.empty() ? EstiloDe(pantalla.tipo)
+                                  : EstiloDeControl(pantalla, Buscar(pantalla, control.dentro));
+}
+
+Estilo EstiloDeControl(const Pantalla& pantalla, const Control& control)
+{
+    return control.tipo ? EstiloDe(*control.tipo) : EstiloAlrededor(pantalla, control);
+}
+
+// The faces that show what the game writes as it runs, or what the player
+// types: the message list's, the command box's, and the system's, which
+// the menus and the message boxes (the game's goodbye, a saved game's
+// failure) show, their titles in bold.
+std::set<Estilo> EstilosDelJuego()
+{
+    Tipo sistema = PantallaPrimero().tipo;
+    std::set<Estilo> estilos{EstiloDe(sistema)};
+    sistema.negrita = true;
+    estilos.insert(EstiloDe(sistema));
+    for (const Pantalla* pantalla : Pantallas())
+        for (const Control& control : pantalla->controles)
+            if (control.clase == Clase::Lista || control.clase == Clase::Caja)
+                estilos.insert(EstiloDeControl(*pantalla, control));
+    return estilos;
+}
+
+// The characters each face shows in the page's fixed texts, the hidden
+// descriptions beside the controls included, and the blank.
+std::map<Estilo, std::set<char16_t>> Letras()
+{
+    std::map<Estilo, std::set<char16_t>> letras;
+    for (const Pantalla* pantalla : Pantallas())
+        for (const Control& control : pantalla->controles) {
+            if (control.clase == Clase::Menu || control.clase == Clase::Opcion)
+                continue; // in the page's own face
+            for (char16_t c : Mostrado(*pantalla, control) + u' ')
+                letras[EstiloDeControl(*pantalla, control)].insert(c);
+            for (char16_t c : control.descripcion)
+                letras[EstiloAlrededor(*pantalla, control)].insert(c);
+        }
+    return letras;
+}
+
+} // namespace
+
+std::string Letra(const Tipo& tipo)
+{
+    const auto [familia, peso, cursiva] = EstiloDe(tipo);
+    const Cara& cara = *CaraLibre(tipo.cara);
+    return F("font-family:{};font-size:{};font-weight:{};font-style:{}",
+        {Familia(cara), T(tipo.puntos * twipsPorPunto * cara.escala), N(peso), cursiva ? "italic" : "normal"});
+}
+
+std::string CarasCss()
+{
+    std::string css;
+    for (const Estilo& estilo : Estilos()) {
+        const auto [familia, peso, cursiva] = estilo;
+        css += F("@font-face{{font-family:\"{}\";src:url({}) format(\"woff2\");font-weight:{};"
+                 "font-style:{};font-display:swap}}\n",
+            {std::string(familia), FicheroDeCara(estilo), N(peso), cursiva ? "italic" : "normal"});
+    }
+    return css;
+}
+
+// All of Latin-1, the range of the game's texts, where the game writes,
+// else the characters the face shows.
+std::string ListaDeCaras()
+{
+    const std::set<Estilo> delJuego = EstilosDelJuego();
+    std::map<Estilo, std::set<char16_t>> letras = Letras();
+    std::string lista;
+    for (const Estilo& estilo : Estilos()) {
+        const auto [familia, peso, cursiva] = estilo;
+        const int pesoFontconfig = peso >= 900 ? 210 : peso >= 700 ? 200 : 80;
+        std::string unicodes = "U+0020-007E,U+00A0-00FF";
+        if (!delJuego.contains(estilo)) {
+            unicodes.clear();
+            for (char16_t c : letras[estilo])
+                unicodes += F("{}U+{}", {unicodes.empty() ? "" : ",", Hex(c)});
+        }
+        lista += F("{}:weight={}:slant={}\t{}\t{}\n",
+            {std::string(familia), N(pesoFontconfig), N(cursiva ? 100 : 0), FicheroDeCara(estilo), unicodes});
+    }
+    return lista;
+}

@@ -1,0 +1,52 @@
+#include "web/manifiesto.h"
+
+#include "core/utf8.h"
+#include "web/formato.h"
+
+#include <emscripten/val.h>
+
+using emscripten::val;
+
+namespace {
+
+std::string Json(const val& valor) { return val::global("JSON").call<std::string>("stringify", valor); }
+
+} // namespace
+
+std::string Manifiesto(std::string_view descripcion)
+{
+    const std::string nombre = Utf8(PantallaPrincipal().titulo);
+    val iconos = val::array();
+    for (int lado : {192, 512}) {
+        val icono = val::object();
+        icono.set("src", F("iconos/talpin-{}.png", {N(lado)}));
+        icono.set("sizes", F("{}x{}", {N(lado), N(lado)}));
+        icono.set("type", std::string("image/png"));
+        icono.set("purpose", std::string("any"));
+        iconos.call<void>("push", icono);
+    }
+    val manifiesto = val::object();
+    manifiesto.set("name", nombre);
+    manifiesto.set("short_name", nombre);
+    manifiesto.set("description", std::string(descripcion));
+    manifiesto.set("lang", std::string("es"));
+    manifiesto.set("start_url", std::string("./"));
+    manifiesto.set("scope", std::string("./"));
+    manifiesto.set("display", std::string("standalone"));
+    manifiesto.set("background_color", Rgb(colorFondo));
+    manifiesto.set("theme_color", Rgb(colorFondo));
+    manifiesto.set("icons", iconos);
+    return Json(manifiesto) + "\n";
+}
+
+std::string JsonDeIds(const Ids& ids)
+{
+    val todas = val::object();
+    for (const auto& [vista, suyas] : ids) {
+        val deVista = val::object();
+        for (const auto& [parte, id] : suyas)
+            deVista.set(parte, id);
+        todas.set(vista, deVista);
+    }
+    return Json(todas);
+}
