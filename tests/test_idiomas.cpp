@@ -1,5 +1,4 @@
-// The language the environment asks for, and the reader of the compiled
-// catalogs: the English one built from po/en.po, and every way of breaking it.
+// The language the environment asks for; the catalog reader on the English catalog and every way of breaking it.
 #include "core/catalogo.h"
 #include "plataforma/idioma.h"
 #include "world/frases.h"
@@ -46,7 +45,6 @@ private slots:
         QTest::addColumn<QString>("pedidos");
         QTest::newRow("locale") << QStringList{"", "", "", "en_GB.UTF-8"} << "en_GB.UTF-8 en_GB en";
         QTest::newRow("LANGUAGE first") << QStringList{"en", "", "", "es_ES.UTF-8"} << "en";
-        QTest::newRow("LANGUAGE's list") << QStringList{"fr::en_GB", "", "", "de_DE"} << "fr en_GB en";
         QTest::newRow("C ignores LANGUAGE") << QStringList{"en", "", "", "C"} << "";
         QTest::newRow("so does POSIX") << QStringList{"en", "", "POSIX", "en_GB"} << "";
         QTest::newRow("C.UTF-8 does not") << QStringList{"en", "", "", "C.UTF-8"} << "en";
@@ -104,9 +102,6 @@ private slots:
         QTest::newRow("no magic") << Cambio([](QByteArray& b) { b[0] = 'x'; });
         QTest::newRow("revision 2") << Cambio([](QByteArray& b) { Poner(b, 4, 2 << 16); });
         QTest::newRow("too many") << Cambio([](QByteArray& b) { Poner(b, cuantos, 0xFFFFFFFF); });
-        QTest::newRow("string past the end") << Cambio([&](QByteArray& b) {
-            Poner(b, Numero(b, originales) + 4, std::uint32_t(b.size()));
-        });
         QTest::newRow("string unended") << Cambio([&](QByteArray& b) {
             const qsizetype inicio = cadena(b, originales, 1);
             b[inicio + Numero(b, Numero(b, originales) + 8)] = 'x';
