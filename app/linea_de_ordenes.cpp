@@ -11,7 +11,6 @@
 #include <QStandardPaths>
 
 #include <iostream>
-#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -80,7 +79,7 @@ QString Error(const Catalogo& catalogo, const QCommandLineParser& lector, bool l
 
 } // namespace
 
-Catalogo CatalogoDelPrograma()
+CatalogoElegido CatalogoDelPrograma()
 {
     AnadirCarpetaCatalogos(JuntoAlPrograma(TALPIN_CATALOGOS_CONSTRUIDOS));
     AnadirCarpetaCatalogos(JuntoAlPrograma(TALPIN_CATALOGOS_INSTALADOS));
@@ -91,7 +90,8 @@ Catalogo CatalogoDelPrograma()
         std::cerr << QCoreApplication::applicationName().toStdString() << ": "
                   << aviso.arg(QFile::decodeName(ruta.c_str())).toStdString() << '\n';
     }
-    return std::move(elegido.catalogo);
+    elegido.ilegibles.clear();
+    return elegido;
 }
 
 std::optional<int> LeerLineaDeOrdenes(const Catalogo& catalogo, std::u16string_view descripcionSinTraducir)

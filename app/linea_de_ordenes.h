@@ -1,14 +1,15 @@
 #pragma once
 
 #include "core/catalogo.h"
+#include "plataforma/catalogos.h"
 
 #include <optional>
 #include <string_view>
 
-// The catalog of the language that the environment asks for, looked for in
+// The language that the environment asks for and its catalog, looked for in
 // locale/ below the working directory, then beside the program: the build's,
 // then the installed ones. One that can't be read is told on standard error.
-Catalogo CatalogoDelPrograma();
+CatalogoElegido CatalogoDelPrograma();
 
 // Reads the command line that both programs share, and tells about it in the
 // catalog's language; sets the game up for it: the installed pictures beside

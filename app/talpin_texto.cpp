@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
 {
     IgnorarLimiteDeTamano();
     QCoreApplication aplicacion(argc, argv);
-    Catalogo catalogo = CatalogoDelPrograma();
+    Catalogo catalogo = CatalogoDelPrograma().catalogo;
     if (const auto fin = LeerLineaDeOrdenes(
             catalogo, Texto(u"El monje Talpín en un terminal: las órdenes por la entrada estándar, las\n"
                             u"respuestas por la salida estándar. Escribe :ayuda para ver los comandos.")))

@@ -37,6 +37,9 @@ public:
 
     // Who stands in the current place, e.g. "Fray Supremus"; empty where nobody does.
     std::u16string_view NombrePersonaje() const;
+    // What a verb picture puts into the command box, in the catalog's language.
+    std::u16string_view Verbo(Mando verbo) const;
+
     // The current place's name, e.g. "Segunda cocina"; empty before the game starts.
     std::u16string_view NombreLugar() const;
 
@@ -66,9 +69,6 @@ private:
     void Mover(Lugar destino);
     const Escena* EscenaActual() const;
     const Personaje* PersonajeActual() const;
-
-    // What a verb picture puts into the command box, in the catalog's language.
-    std::u16string_view Verbo(Mando verbo) const;
 
     Almacen& almacen;
     const Historia& historia;
