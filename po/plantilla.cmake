@@ -1,7 +1,8 @@
 # Extracts po/talpin.pot from the code with xgettext.
 #   cmake -DRAIZ=<sources> -DTRABAJO=<scratch folder> -DXGETTEXT=<xgettext>
 #         -DVERSION=<version> -DCOMPROBAR=<ON|OFF> -P plantilla.cmake
-# Texts are marked Texto(u"..."), the phrase table's orders Orden(u"...").
+# Texts are marked Texto(u"..."), the phrase table's orders Orden(u"...");
+# the desktop entry's and the metainfo's are found by xgettext's own rules.
 # xgettext joins no adjacent u"..." pieces and sees no fixed context, so it
 # reads a copy of each file, line for line the same, with plain "..." strings
 # and every order given its context. With COMPROBAR it only checks that the
@@ -39,6 +40,18 @@ execute_process(
   RESULT_VARIABLE fallo)
 if(fallo)
   message(FATAL_ERROR "xgettext failed")
+endif()
+
+# The desktop entry and the AppStream metainfo, by xgettext's own rules for
+# them; the build merges their translations back with msgfmt.
+file(GLOB escritorio RELATIVE ${RAIZ} ${RAIZ}/escritorio/*.in)
+list(SORT escritorio)
+execute_process(
+  COMMAND ${XGETTEXT} --join-existing --from-code=UTF-8 --add-location=file
+          --directory=${RAIZ} --output=${TRABAJO}/talpin.pot ${escritorio}
+  RESULT_VARIABLE fallo)
+if(fallo)
+  message(FATAL_ERROR "xgettext failed on escritorio/")
 endif()
 
 # The date of extraction alone is no change.
