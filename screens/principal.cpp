@@ -36,7 +36,8 @@ Principal::Principal(QWidget* padre, const Catalogo& catalogo) : QMainWindow(pad
     QMenu* archivo = menuBar()->addMenu(DeJuego(catalogo, menu.texto));
     archivo->setObjectName(Nombre(menu.nombre));
     for (const auto& [nombre, accion] : opciones)
-        archivo->addAction(DeJuego(catalogo, Buscar(pantalla, nombre).texto), this, accion)->setObjectName(Nombre(nombre));
+        archivo->addAction(DeJuego(catalogo, Buscar(pantalla, nombre).texto), this, accion)
+            ->setObjectName(Nombre(nombre));
 
     // The client area below the menu bar; the menu keeps the system's font.
     auto* area = new QWidget(this);

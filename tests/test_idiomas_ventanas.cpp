@@ -98,7 +98,9 @@ private slots:
             textos << Textos(ventana);
 
         // The message boxes: the about box, and the goodbye of Esc.
-        const auto caja = [&](QMessageBox* caja) { textos << u"caja: "_s + caja->windowTitle() << u"caja: "_s + caja->text(); };
+        const auto caja = [&](QMessageBox* caja) {
+            textos << u"caja: "_s + caja->windowTitle() << u"caja: "_s + caja->text();
+        };
         ResponderCaja(caja);
         principal.findChild<QAction*>(u"acercade"_s)->trigger();
         ResponderCaja(caja);

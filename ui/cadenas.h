@@ -15,7 +15,10 @@ inline QString DeJuego(std::u16string_view texto)
 }
 
 // A text of the game in the catalog's language.
-inline QString DeJuego(const Catalogo& catalogo, std::u16string_view texto) { return DeJuego(catalogo.Traducir(texto)); }
+inline QString DeJuego(const Catalogo& catalogo, std::u16string_view texto)
+{
+    return DeJuego(catalogo.Traducir(texto));
+}
 
 inline std::u16string AlJuego(const QString& texto) { return texto.toStdU16String(); }
 
