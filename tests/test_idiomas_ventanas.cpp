@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QMenu>
+#include <QSet>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -76,6 +77,13 @@ private slots:
         const QString titulo = DeJuego(ingles, PantallaPrincipal().titulo);
         QVERIFY(titulo != DeJuego(PantallaPrincipal().titulo));
         QCOMPARE(programa.VentanaPrincipal()->windowTitle(), titulo);
+        // The menu's items keep an access key each, none twice.
+        QSet<QKeySequence> teclas;
+        const QList<QAction*> opciones = programa.VentanaPrincipal()->findChild<QMenu*>()->actions();
+        for (const QAction* opcion : opciones)
+            teclas << QKeySequence::mnemonic(opcion->text());
+        teclas.remove(QKeySequence());
+        QCOMPARE(teclas.size(), opciones.size());
 
         Pulsar(programa.VentanaPrincipal(), u"Command1"_s);
         Primero* juego = programa.VentanaJuego();
