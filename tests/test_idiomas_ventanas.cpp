@@ -1,6 +1,5 @@
-// The windows in another language: English from its catalog, and a
-// pseudo-language whose every text is in brackets, under which a text of the
-// windows that misses the catalogs shows unbracketed.
+// The windows in English, and in a pseudo-language whose every text is in
+// brackets, under which a text of the windows that misses the catalogs shows.
 #include "plataforma/catalogos.h"
 #include "screens/final.h"
 #include "screens/sobre_autor.h"
@@ -8,10 +7,8 @@
 #include "ventanas_prueba.h"
 #include "world/historia.h"
 
-#include <QAction>
-#include <QGroupBox>
+#include <QAccessible>
 #include <QMenu>
-#include <QSet>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,36 +22,14 @@ Catalogo Elegir(const std::string& idioma)
     return std::move(elegido.catalogo);
 }
 
-// Each line that a window shows or tells a screen reader, after what shows it.
-QStringList Textos(QWidget* ventana)
+// Every line that a screen reader finds in `objeto` and within it: the
+// captions, labels, menu items, list lines, accessible names and descriptions.
+void Leer(QAccessibleInterface* objeto, QStringList& lineas)
 {
-    QStringList textos;
-    const auto anotar = [&](const QObject* de, const QString& texto) {
-        for (const QString& linea : texto.split(u'\n', Qt::SkipEmptyParts))
-            textos << de->objectName() + u": "_s + linea;
-    };
-    QList<QWidget*> controles = ventana->findChildren<QWidget*>();
-    controles.prepend(ventana);
-    anotar(ventana, ventana->windowTitle());
-    for (QWidget* control : controles) {
-        anotar(control, control->accessibleName());
-        anotar(control, control->accessibleDescription());
-        if (auto* etiqueta = qobject_cast<QLabel*>(control))
-            anotar(control, etiqueta->text());
-        if (auto* boton = qobject_cast<QAbstractButton*>(control))
-            anotar(control, boton->text());
-        if (auto* marco = qobject_cast<QGroupBox*>(control))
-            anotar(control, marco->title());
-        if (auto* menu = qobject_cast<QMenu*>(control)) {
-            anotar(control, menu->title());
-            for (const QAction* opcion : menu->actions())
-                anotar(opcion, opcion->text());
-        }
-    }
-    if (auto* juego = qobject_cast<Primero*>(ventana))
-        for (const QString& linea : Lista(juego))
-            anotar(juego, linea);
-    return textos;
+    for (const QAccessible::Text cual : {QAccessible::Name, QAccessible::Description})
+        lineas << objeto->text(cual).split(u'\n', Qt::SkipEmptyParts);
+    for (int i = 0; i < objeto->childCount(); ++i)
+        Leer(objeto->child(i), lineas);
 }
 
 } // namespace
@@ -72,21 +47,17 @@ private slots:
     void ingles()
     {
         const Catalogo ingles = Elegir("en");
-        Programa programa(ingles);
-        programa.Empezar();
-        const QString titulo = DeJuego(ingles, PantallaPrincipal().titulo);
-        QVERIFY(titulo != DeJuego(PantallaPrincipal().titulo));
-        QCOMPARE(programa.VentanaPrincipal()->windowTitle(), titulo);
+        Programas run(ingles);
+        QCOMPARE(run.Titulo()->windowTitle(), DeJuego(ingles, PantallaPrincipal().titulo));
+        QVERIFY(run.Titulo()->windowTitle() != DeJuego(PantallaPrincipal().titulo));
         // The menu's items keep an access key each, none twice.
         QSet<QKeySequence> teclas;
-        const QList<QAction*> opciones = programa.VentanaPrincipal()->findChild<QMenu*>()->actions();
+        const QList<QAction*> opciones = run.Titulo()->findChild<QMenu*>()->actions();
         for (const QAction* opcion : opciones)
             teclas << QKeySequence::mnemonic(opcion->text());
-        teclas.remove(QKeySequence());
         QCOMPARE(teclas.size(), opciones.size());
 
-        Pulsar(programa.VentanaPrincipal(), u"Command1"_s);
-        Primero* juego = programa.VentanaJuego();
+        Primero* juego = run.Jugar();
         QCOMPARE(Lista(juego), QStringList{DeJuego(ingles, ElMonjeTalpin().textos.apertura)});
         // A verb picture is read as the verb it writes.
         const QString hablar = DeJuego(ingles, ElMonjeTalpin().textos.verbos.at(std::size_t(Mando::Hablar)));
@@ -100,25 +71,21 @@ private slots:
         SobreAutor autor(nullptr, seudo);
         Final final_(nullptr, seudo);
         Primero juego(nullptr, seudo);
-        juego.show();
-        QStringList textos;
-        for (QWidget* ventana : std::initializer_list<QWidget*>{&principal, &autor, &final_, &juego})
-            textos << Textos(ventana);
-
+        QStringList lineas;
+        for (QWidget* ventana : std::initializer_list<QWidget*>{&principal, &autor, &final_, &juego}) {
+            ventana->show();
+            Leer(QAccessible::queryAccessibleInterface(ventana), lineas);
+        }
         // The message boxes: the about box, and the goodbye of Esc.
-        const auto caja = [&](QMessageBox* caja) {
-            textos << u"caja: "_s + caja->windowTitle() << u"caja: "_s + caja->text();
-        };
+        const auto caja = [&](QMessageBox* caja) { lineas << caja->windowTitle() << caja->text(); };
         ResponderCaja(caja);
         principal.findChild<QAction*>(u"acercade"_s)->trigger();
         ResponderCaja(caja);
         QTest::keyClick(Hijo(&juego, u"ordenes"_s), Qt::Key_Escape);
 
-        QVERIFY(textos.size() > 50);
-        for (const QString& texto : textos) {
-            const QString linea = texto.mid(texto.indexOf(u": "_s) + 2);
-            QVERIFY2(linea.startsWith(u'[') && linea.endsWith(u']'), qPrintable(texto));
-        }
+        QVERIFY(lineas.size() > 50);
+        for (const QString& linea : lineas)
+            QVERIFY2(linea.startsWith(u'[') && linea.endsWith(u']'), qPrintable(linea));
     }
 };
 
