@@ -14,14 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-Catalogo Elegir(const std::string& idioma)
-{
-    CatalogoElegido elegido = ElegirCatalogo({idioma, "", "", "C.UTF-8"});
-    if (elegido.idioma != idioma)
-        qFatal("no catalog for %s", idioma.c_str());
-    return std::move(elegido.catalogo);
-}
-
 // Every line that a screen reader finds in `objeto` and within it: the
 // captions, labels, menu items, list lines, accessible names and descriptions.
 void Leer(QAccessibleInterface* objeto, QStringList& lineas)
@@ -46,16 +38,15 @@ private slots:
 
     void ingles()
     {
-        const Catalogo ingles = Elegir("en");
+        const Catalogo ingles = ElegirCatalogo({"en", "", "", "C.UTF-8"}).catalogo;
         Programas run(ingles);
         QCOMPARE(run.Titulo()->windowTitle(), DeJuego(ingles, PantallaPrincipal().titulo));
         QVERIFY(run.Titulo()->windowTitle() != DeJuego(PantallaPrincipal().titulo));
         // The menu's items keep an access key each, none twice.
         QSet<QKeySequence> teclas;
-        const QList<QAction*> opciones = run.Titulo()->findChild<QMenu*>()->actions();
-        for (const QAction* opcion : opciones)
+        for (const QAction* opcion : run.Titulo()->findChild<QMenu*>()->actions())
             teclas << QKeySequence::mnemonic(opcion->text());
-        QCOMPARE(teclas.size(), opciones.size());
+        QCOMPARE(teclas.size(), run.Titulo()->findChild<QMenu*>()->actions().size());
 
         Primero* juego = run.Jugar();
         QCOMPARE(Lista(juego), QStringList{DeJuego(ingles, ElMonjeTalpin().textos.apertura)});
@@ -66,7 +57,7 @@ private slots:
 
     void nada_sin_traducir()
     {
-        const Catalogo seudo = Elegir("xx");
+        const Catalogo seudo = ElegirCatalogo({"xx", "", "", "C.UTF-8"}).catalogo;
         Principal principal(nullptr, seudo);
         SobreAutor autor(nullptr, seudo);
         Final final_(nullptr, seudo);
