@@ -10,10 +10,12 @@ int main(int argc, char* argv[])
 {
     IgnorarLimiteDeTamano();
     QApplication aplicacion(argc, argv);
-    TraducirQt(aplicacion);
-    if (const auto fin = LeerLineaDeOrdenes(QStringLiteral("El monje Talpín, una aventura de texto en castellano.")))
+    const CatalogoElegido idioma = CatalogoDelPrograma();
+    TraducirQt(aplicacion, idioma.idioma);
+    if (const auto fin =
+            LeerLineaDeOrdenes(idioma.catalogo, Texto(u"El monje Talpín, una aventura de texto en castellano.")))
         return *fin;
-    Programa programa;
+    Programa programa(idioma.catalogo);
     // Leaving ends the program at once: no window gets a say.
     QObject::connect(&programa, &Programa::terminado, &aplicacion, [] { QCoreApplication::exit(0); });
     programa.Empezar();

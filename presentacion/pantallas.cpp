@@ -1,5 +1,7 @@
 #include "presentacion/pantallas.h"
 
+#include "core/catalogo.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -37,48 +39,50 @@ constexpr Tipo corsiva{"Monotype Corsiva", 24, true, true};
 constexpr Tipo redondeada{"Arial Rounded MT Bold", 9.75, true};
 
 constexpr Control controlesPrincipal[] = {
-    {.nombre = "archivo", .clase = Clase::Menu, .texto = u"&Archivo"},
-    {.nombre = "autor", .clase = Clase::Opcion, .texto = u"So&bre el autor", .dentro = "archivo"},
-    {.nombre = "acercade", .clase = Clase::Opcion, .texto = u"A&cerca de ...", .dentro = "archivo"},
+    // Translators: "&" marks the access key, which must differ from the
+    // other items' within the menu.
+    {.nombre = "archivo", .clase = Clase::Menu, .texto = Texto(u"&Archivo")},
+    {.nombre = "autor", .clase = Clase::Opcion, .texto = Texto(u"So&bre el autor"), .dentro = "archivo"},
+    {.nombre = "acercade", .clase = Clase::Opcion, .texto = Texto(u"A&cerca de ..."), .dentro = "archivo"},
     {.nombre = "descargar",
         .clase = Clase::Opcion,
-        .texto = u"Descargar partida",
+        .texto = Texto(u"Descargar partida"),
         .dentro = "archivo",
         .soloPagina = true},
     {.nombre = "subir",
         .clase = Clase::Opcion,
-        .texto = u"Subir partida",
+        .texto = Texto(u"Subir partida"),
         .dentro = "archivo",
         .soloPagina = true},
     // The page fits each view to the browser's window; this shows it at the
     // windows' own pixel size instead.
     {.nombre = "original",
         .clase = Clase::Opcion,
-        .texto = u"Tamaño original",
+        .texto = Texto(u"Tamaño original"),
         .dentro = "archivo",
         .soloPagina = true,
         .marcable = true},
-    {.nombre = "alacaca", .clase = Clase::Opcion, .texto = u"&Salir", .dentro = "archivo"},
+    {.nombre = "alacaca", .clase = Clase::Opcion, .texto = Texto(u"&Salir"), .dentro = "archivo"},
     {.nombre = "Image1",
         .clase = Clase::Foto,
         .caja = {600, 120, 1545, 2415},
         .fichero = "titulo.jpg",
-        .leido = u"El monje Talpín",
-        .descripcion = u"Dibujo de Talpín con un frasco en las manos"},
+        .leido = Texto(u"El monje Talpín"),
+        .descripcion = Texto(u"Dibujo de Talpín con un frasco en las manos")},
     {.nombre = "Label1",
         .clase = Clase::Rotulo,
         .caja = {120, 2640, 2655, 255},
-        .texto = u"TROMBULIX JUEGOS    ",
+        .texto = Texto(u"TROMBULIX JUEGOS    "),
         .tipo = &mistral},
     {.nombre = "Label2",
         .clase = Clase::Rotulo,
         .caja = {960, 3120, 1095, 255},
-        .texto = u"Presenta ...",
+        .texto = Texto(u"Presenta ..."),
         .tipo = &modern},
     {.nombre = "Frame2",
         .clase = Clase::Marco,
         .caja = {3240, 480, 6132, 3252},
-        .texto = u" HISTORIA ",
+        .texto = Texto(u" HISTORIA "),
         .tipo = &sansSerifNegrita},
     // The story so far, from world/.
     {.nombre = "Label5",
@@ -89,32 +93,32 @@ constexpr Control controlesPrincipal[] = {
     {.nombre = "Label3",
         .clase = Clase::Rotulo,
         .caja = {3480, 4200, 4335, 615},
-        .texto = u"EL MONJE TALPÍN",
+        .texto = Texto(u"EL MONJE TALPÍN"),
         .tipo = &corsiva},
     {.nombre = "Command1",
         .clase = Clase::Boton,
         .caja = {120, 5160, 1332, 372},
-        .texto = u"Juego",
+        .texto = Texto(u"Juego"),
         .tipo = &sansSerif},
     {.nombre = "Label6",
         .clase = Clase::Rotulo,
         .caja = {3600, 5280, 492, 252},
-        .texto = u"En ...",
+        .texto = Texto(u"En ..."),
         .tipo = &sansSerif},
     {.nombre = "Label4",
         .clase = Clase::Rotulo,
         .caja = {4800, 5160, 1815, 375},
-        .texto = u"\" El único héroe \"",
+        .texto = Texto(u"\" El único héroe \""),
         .tipo = &redondeada},
 };
 
 constexpr Pantalla principal{
-    "Principal", u"El monje Talpín", 9630, 5715, {"Tempus Sans ITC", 8.25, true}, controlesPrincipal, {}, {}};
+    "Principal", Texto(u"El monje Talpín"), 9630, 5715, {"Tempus Sans ITC", 8.25, true}, controlesPrincipal, {}, {}};
 
 // The game window.
 
 constexpr Tipo arial{"Arial", 8.25, true};
-constexpr std::u16string_view escribeElVerbo = u"Escribe el verbo en la caja de órdenes";
+constexpr std::u16string_view escribeElVerbo = Texto(u"Escribe el verbo en la caja de órdenes");
 
 constexpr Control controlesPrimero[] = {
     // Its name is the character's, set as the game changes it.
@@ -122,26 +126,26 @@ constexpr Control controlesPrimero[] = {
         .clase = Clase::Foto,
         .caja = {360, 240, 1920, 3465},
         .fichero = "cabronus.jpg",
-        .descripcion = u"El personaje que está aquí: pon su nombre en la orden",
+        .descripcion = Texto(u"El personaje que está aquí: pon su nombre en la orden"),
         .mando = Mando::Personaje},
     // Its name is the place's.
     {.nombre = "Image3",
         .clase = Clase::Foto,
         .caja = {2760, 240, 4785, 3885},
         .fichero = "calle.jpg",
-        .descripcion = u"El lugar donde estás: descríbelo",
+        .descripcion = Texto(u"El lugar donde estás: descríbelo"),
         .mando = Mando::Lugar},
     {.nombre = "Image1",
         .clase = Clase::Foto,
         .caja = {7920, 240, 1860, 3480},
         .fichero = "talpin.jpg",
-        .leido = u"Talpín",
-        .descripcion = u"El protagonista, un monje con hábito"},
-    {.nombre = "Label3", .clase = Clase::Rotulo, .caja = {9360, 3720, 495, 255}, .texto = u"Talpín"},
+        .leido = Texto(u"Talpín"),
+        .descripcion = Texto(u"El protagonista, un monje con hábito")},
+    {.nombre = "Label3", .clase = Clase::Rotulo, .caja = {9360, 3720, 495, 255}, .texto = Texto(u"Talpín")},
     {.nombre = "Label2",
         .clase = Clase::Rotulo,
         .caja = {120, 4200, 975, 255},
-        .texto = u"Mensajes.",
+        .texto = Texto(u"Mensajes."),
         .tipo = &californian,
         .de = "List1",
         .sombra = true},
@@ -149,13 +153,13 @@ constexpr Control controlesPrimero[] = {
     {.nombre = "Label1",
         .clase = Clase::Rotulo,
         .caja = {120, 5160, 4095, 255},
-        .texto = u"Escribe aquí, las ordenes que quieras realizar.",
+        .texto = Texto(u"Escribe aquí, las ordenes que quieras realizar."),
         .tipo = &californian,
         .de = "ordenes",
         .sombra = true},
     {.nombre = "ordenes", .clase = Clase::Caja, .caja = {120, 5400, 5655, 405}},
     // It interrupts the top edge of the frame around the verbs.
-    {.nombre = "Label7", .clase = Clase::Rotulo, .caja = {1800, 5880, 1095, 255}, .texto = u" Verbos a usar"},
+    {.nombre = "Label7", .clase = Clase::Rotulo, .caja = {1800, 5880, 1095, 255}, .texto = Texto(u" Verbos a usar")},
     // The verb pictures, in the order of the game's verbs, each read as its
     // verb.
     {.nombre = "Image4",
@@ -191,28 +195,28 @@ constexpr Control controlesPrimero[] = {
     {.nombre = "Guardar",
         .clase = Clase::Boton,
         .caja = {6240, 5640, 1092, 612},
-        .texto = u"Guardar",
+        .texto = Texto(u"Guardar"),
         .mando = Mando::Guardar},
     {.nombre = "Cargar",
         .clase = Clase::Boton,
         .caja = {7440, 5640, 1092, 612},
-        .texto = u"Cargar",
+        .texto = Texto(u"Cargar"),
         .mando = Mando::Cargar},
-    {.nombre = "salir", .clase = Clase::Boton, .caja = {8640, 5640, 1092, 612}, .texto = u"Menú Principal"},
+    {.nombre = "salir", .clase = Clase::Boton, .caja = {8640, 5640, 1092, 612}, .texto = Texto(u"Menú Principal")},
     {.nombre = "objetos",
         .clase = Clase::Boton,
         .caja = {6240, 6360, 1095, 612},
-        .texto = u"Objetos",
+        .texto = Texto(u"Objetos"),
         .mando = Mando::Objetos},
     {.nombre = "Salidas",
         .clase = Clase::Boton,
         .caja = {7440, 6360, 1095, 612},
-        .texto = u"Salidas",
+        .texto = Texto(u"Salidas"),
         .mando = Mando::Salidas},
     {.nombre = "limpiar",
         .clase = Clase::Boton,
         .caja = {8640, 6360, 1095, 612},
-        .texto = u"Limpiar",
+        .texto = Texto(u"Limpiar"),
         .mando = Mando::Limpiar},
 };
 
@@ -230,7 +234,7 @@ constexpr std::string_view ordenPrimero[] = {"List1", "ordenes", "limpiar", "sal
     "objetos", "Cargar", "Image4", "Image5", "Image6", "Image7", "Image8", "Image3", "Image2"};
 
 constexpr Pantalla primero{
-    "Primero", u"El monje Talpín", 10185, 7320, sansSerif, controlesPrimero, trazosPrimero, ordenPrimero};
+    "Primero", Texto(u"El monje Talpín"), 10185, 7320, sansSerif, controlesPrimero, trazosPrimero, ordenPrimero};
 
 // The about-the-author window.
 
@@ -244,51 +248,51 @@ constexpr Control controlesSobreAutor[] = {
         .clase = Clase::Foto,
         .caja = {120, 120, 2865, 5610},
         .fichero = "autor.jpg",
-        .leido = u"Retrato del autor",
-        .descripcion = u"El autor con gafas, un mando de consola y un lápiz"},
+        .leido = Texto(u"Retrato del autor"),
+        .descripcion = Texto(u"El autor con gafas, un mando de consola y un lápiz")},
     {.nombre = "Image2",
         .clase = Clase::Foto,
         .caja = {3120, 120, 4620, 3465},
         .fichero = "logo.bmp",
-        .leido = u"Trombulix Juegos",
-        .descripcion = u"El logotipo del estudio: diez años haciendo aventuras"},
+        .leido = Texto(u"Trombulix Juegos"),
+        .descripcion = Texto(u"El logotipo del estudio: diez años haciendo aventuras")},
     {.nombre = "Label1",
         .clase = Clase::Rotulo,
         .caja = {3120, 3720, 2055, 255},
-        .texto = u"Trombulix Juegos S.A.",
+        .texto = Texto(u"Trombulix Juegos S.A."),
         .tipo = &pristina},
     {.nombre = "Label3",
         .clase = Clase::Rotulo,
         .caja = {3120, 3960, 3015, 255},
-        .texto = u"Equipo Monjes Locos",
+        .texto = Texto(u"Equipo Monjes Locos"),
         .tipo = &sansSerifCursiva},
     {.nombre = "Label7",
         .clase = Clase::Rotulo,
         .caja = {3120, 4440, 1815, 255},
-        .texto = u"Gráficos, y programación"},
+        .texto = Texto(u"Gráficos, y programación")},
     {.nombre = "Label5",
         .clase = Clase::Rotulo,
         .caja = {3120, 4680, 2775, 255},
-        .texto = u"por Taller Capucha",
+        .texto = Texto(u"por Taller Capucha"),
         .tipo = &arialGrande},
     {.nombre = "Label6",
         .clase = Clase::Rotulo,
         .caja = {3120, 4920, 1935, 255},
-        .texto = u"Desde Villafraile",
+        .texto = Texto(u"Desde Villafraile"),
         .tipo = &arialBlack},
     {.nombre = "Label4",
         .clase = Clase::Rotulo,
         .caja = {120, 6480, 4332, 252},
-        .texto = u"Para cualquier duda, escribe a talpin@example.org"},
+        .texto = Texto(u"Para cualquier duda, escribe a talpin@example.org")},
     {.nombre = "Label2",
         .clase = Clase::Rotulo,
         .caja = {120, 6720, 2172, 252},
-        .texto = u"Visita www.example.org"},
-    {.nombre = "Command1", .clase = Clase::Boton, .caja = {6600, 6360, 1092, 612}, .texto = u"Volver"},
+        .texto = Texto(u"Visita www.example.org")},
+    {.nombre = "Command1", .clase = Clase::Boton, .caja = {6600, 6360, 1092, 612}, .texto = Texto(u"Volver")},
 };
 
 constexpr Pantalla sobreAutor{
-    "SobreAutor", u"Sobre el autor", 7905, 7200, sansSerif, controlesSobreAutor, {}, {}};
+    "SobreAutor", Texto(u"Sobre el autor"), 7905, 7200, sansSerif, controlesSobreAutor, {}, {}};
 
 // The ending window: the thirteen texts of the ending, from world/, top to
 // bottom at left 240; the first and the last are headings in a larger type.
@@ -309,7 +313,7 @@ constexpr Control controlesFinal[] = {
     {.nombre = "Label11", .clase = Clase::Parrafo, .caja = {240, 4440, 5415, 495}},
     {.nombre = "Label12", .clase = Clase::Parrafo, .caja = {240, 5160, 6495, 615}},
     {.nombre = "Label13", .clase = Clase::Parrafo, .caja = {240, 6120, 1095, 375}, .tipo = &titular},
-    {.nombre = "Command1", .clase = Clase::Boton, .caja = {6720, 6000, 975, 495}, .texto = u"Salir"},
+    {.nombre = "Command1", .clase = Clase::Boton, .caja = {6720, 6000, 975, 495}, .texto = Texto(u"Salir")},
 };
 
 // Line13 parts the narration from the dialogue; Line1 to Line12 frame the
@@ -318,11 +322,11 @@ constexpr auto trazosFinal = Unir(std::array<Trazo, 1>{{{240, 1080, 6000, 1080}}
     Rectangulo(120, 1800, 7560, 2400), Rectangulo(120, 3600, 7440, 4200), Rectangulo(120, 5040, 7440, 5880));
 
 constexpr Pantalla final_{
-    "Final", u"El monje Talpín", 7785, 6540, sansSerif, controlesFinal, trazosFinal, {}};
+    "Final", Texto(u"El monje Talpín"), 7785, 6540, sansSerif, controlesFinal, trazosFinal, {}};
 
-constexpr Mensaje acercaDe{
-    u"Acerca de ...", u"© 2003 Trombulix Juegos, equipo Monjes Locos: El monje Talpín, \" El único héroe \""};
-constexpr Mensaje salir{u"Salir", {}, true};
+constexpr Mensaje acercaDe{Texto(u"Acerca de ..."),
+    Texto(u"© 2003 Trombulix Juegos, equipo Monjes Locos: El monje Talpín, \" El único héroe \"")};
+constexpr Mensaje salir{Texto(u"Salir"), {}, true};
 
 } // namespace
 
@@ -360,4 +364,8 @@ std::u16string Leido(const Control& control)
 const Mensaje& MensajeAcercaDe() { return acercaDe; }
 const Mensaje& MensajeSalir() { return salir; }
 
-std::u16string_view Aceptar() { return u"Aceptar"; }
+std::u16string_view Aceptar()
+{
+    // Translators: the OK button of a message box, as Qt's own translation names it.
+    return Texto(u"Aceptar");
+}

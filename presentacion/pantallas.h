@@ -9,7 +9,9 @@
 
 // The four windows as their designer laid them out: each control's name,
 // box, face and caption. The desktop windows and the page read the same
-// table, so a control moves or changes its caption in one place.
+// table, so a control moves or changes its caption in one place. Its texts
+// are the Spanish ones, marked for the catalogs: each front end shows them
+// in its catalog's language.
 
 // 1440 twips make an inch: 15 a pixel at 96 dots per inch, 20 a point.
 constexpr int twipsPorPixel = 15;

@@ -12,7 +12,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-Final::Final(QWidget* padre) : Marco(PantallaFinal(), padre)
+Final::Final(QWidget* padre, const Catalogo& catalogo) : Marco(PantallaFinal(), catalogo, padre)
 {
     const Pantalla& pantalla = PantallaFinal();
     LeerAlAbrir();
@@ -28,9 +28,9 @@ Final::Final(QWidget* padre) : Marco(PantallaFinal(), padre)
     std::size_t texto = 0;
     for (const Control& control : pantalla.controles)
         if (control.clase == Clase::Parrafo)
-            NuevaEtiqueta(this, pantalla, control.nombre, true, DeJuego(TextosFinal.at(texto++)));
+            NuevaEtiqueta(this, pantalla, catalogo, control.nombre, true, DeJuego(catalogo, TextosFinal.at(texto++)));
 
-    QPushButton* Command1 = NuevoBoton(this, pantalla, "Command1");
+    QPushButton* Command1 = NuevoBoton(this, pantalla, catalogo, "Command1");
     connect(Command1, &QPushButton::clicked, this, &Final::terminar);
     Encajar(this);
 }

@@ -7,7 +7,7 @@ class Final final : public Marco {
     Q_OBJECT
 
 public:
-    explicit Final(QWidget* padre = nullptr);
+    explicit Final(QWidget* padre = nullptr, const Catalogo& catalogo = Catalogo::Ninguno());
 
 signals:
     void terminar();

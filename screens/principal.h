@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/catalogo.h"
+
 #include <QMainWindow>
 
 // The title window: the studio, the title, the story so far, the way into
@@ -8,7 +10,8 @@ class Principal final : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Principal(QWidget* padre = nullptr);
+    // In the catalog's language, which must outlive it.
+    explicit Principal(QWidget* padre = nullptr, const Catalogo& catalogo = Catalogo::Ninguno());
 
 signals:
     void jugar();
@@ -21,4 +24,6 @@ protected:
 
 private:
     void AcercaDe();
+
+    const Catalogo& catalogo;
 };

@@ -17,7 +17,7 @@ constexpr int hueco = 8;
 
 } // namespace
 
-Programa::Programa()
+Programa::Programa(const Catalogo& catalogo) : catalogo(catalogo)
 {
     // The title and game windows hide one another; the program ends only
     // where the player leaves it.
@@ -36,7 +36,7 @@ SobreAutor* Programa::VentanaAutor() const
 
 void Programa::Empezar()
 {
-    principal = std::make_unique<Principal>();
+    principal = std::make_unique<Principal>(nullptr, catalogo);
     connect(principal.get(), &Principal::jugar, this, &Programa::Jugar);
     connect(principal.get(), &Principal::verAutor, this, &Programa::VerAutor);
     connect(principal.get(), &Principal::terminar, this, &Programa::terminado);
@@ -47,7 +47,7 @@ void Programa::Jugar()
 {
     principal->hide();
     if (!primero) {
-        primero = std::make_unique<Primero>();
+        primero = std::make_unique<Primero>(nullptr, catalogo);
         connect(primero.get(), &Primero::menuPrincipal, this, &Programa::VolverAlMenu);
         connect(primero.get(), &Primero::ganado, this, &Programa::Ganar);
         connect(primero.get(), &Primero::terminar, this, &Programa::terminado);
@@ -64,7 +64,7 @@ void Programa::VolverAlMenu()
 void Programa::VerAutor()
 {
     if (!autor) {
-        autor = new SobreAutor();
+        autor = new SobreAutor(nullptr, catalogo);
         // Not shown yet, it has no frame: take the title window's.
         const QRect titulo = principal->frameGeometry();
         const QSize marco = titulo.size() - principal->size();
@@ -78,7 +78,7 @@ void Programa::Ganar()
 {
     primero->hide();
     if (!final_) {
-        final_ = std::make_unique<Final>();
+        final_ = std::make_unique<Final>(nullptr, catalogo);
         connect(final_.get(), &Final::terminar, this, &Programa::terminado);
     }
     final_->show();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/catalogo.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -18,7 +20,8 @@ class Programa final : public QObject {
     Q_OBJECT
 
 public:
-    Programa();
+    // Every window in the catalog's language, which must outlive it.
+    explicit Programa(const Catalogo& catalogo = Catalogo::Ninguno());
     ~Programa() override;
 
     // Opens the title window.
@@ -40,6 +43,7 @@ private:
     void VerAutor();
     void Ganar();
 
+    const Catalogo& catalogo;
     std::unique_ptr<Principal> principal;
     std::unique_ptr<Primero> primero;
     QPointer<SobreAutor> autor;

@@ -7,18 +7,19 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-SobreAutor::SobreAutor(QWidget* padre) : Marco(PantallaSobreAutor(), padre, Qt::Window)
+SobreAutor::SobreAutor(QWidget* padre, const Catalogo& catalogo)
+    : Marco(PantallaSobreAutor(), catalogo, padre, Qt::Window)
 {
     const Pantalla& pantalla = PantallaSobreAutor();
     setAttribute(Qt::WA_DeleteOnClose);
 
     for (const Control& control : pantalla.controles) {
         if (control.clase == Clase::Foto)
-            NuevaFoto(this, pantalla, control.nombre);
+            NuevaFoto(this, pantalla, catalogo, control.nombre);
         else if (control.clase == Clase::Rotulo)
-            NuevaEtiqueta(this, pantalla, control.nombre);
+            NuevaEtiqueta(this, pantalla, catalogo, control.nombre);
     }
-    QPushButton* Command1 = NuevoBoton(this, pantalla, "Command1");
+    QPushButton* Command1 = NuevoBoton(this, pantalla, catalogo, "Command1");
     connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
     Encajar(this);
 }

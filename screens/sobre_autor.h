@@ -7,5 +7,5 @@ class SobreAutor final : public Marco {
     Q_OBJECT
 
 public:
-    explicit SobreAutor(QWidget* padre = nullptr);
+    explicit SobreAutor(QWidget* padre = nullptr, const Catalogo& catalogo = Catalogo::Ninguno());
 };

@@ -3,7 +3,8 @@
 #   core                      ->  core
 #   world                     ->  core, world
 #   plataforma                ->  core, plataforma
-#   presentacion              ->  presentacion, and core/mandos.h: the controls the game answers
+#   presentacion              ->  presentacion, core/mandos.h (the controls the game answers)
+#                                 and core/catalogo.h (the marks of its texts)
 #   texto                     ->  core, world, plataforma, texto
 #   ui                        ->  core, world, plataforma, presentacion, ui
 #   screens                   ->  core, world, plataforma, presentacion, ui, screens
@@ -24,7 +25,7 @@ revisar() {
 revisar core 'core'
 revisar world 'core|world'
 revisar plataforma 'core|plataforma'
-revisar presentacion 'presentacion|core/mandos\.h'
+revisar presentacion 'presentacion|core/mandos\.h|core/catalogo\.h'
 revisar texto 'core|world|plataforma|texto'
 revisar ui 'core|world|plataforma|presentacion|ui'
 revisar screens 'core|world|plataforma|presentacion|ui|screens'

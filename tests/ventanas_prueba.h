@@ -107,10 +107,13 @@ void ResponderCaja(Mirar mirar)
 // The windows of one run, opened on the title window; `fin` counts the
 // ends of the program.
 struct Programas {
-    std::unique_ptr<Programa> programa = std::make_unique<Programa>();
+    std::unique_ptr<Programa> programa;
     QSignalSpy fin{programa.get(), &Programa::terminado};
 
-    Programas() { programa->Empezar(); }
+    explicit Programas(const Catalogo& catalogo = Catalogo::Ninguno()) : programa(std::make_unique<Programa>(catalogo))
+    {
+        programa->Empezar();
+    }
 
     Principal* Titulo() const { return programa->VentanaPrincipal(); }
 

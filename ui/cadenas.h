@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/catalogo.h"
+
 #include <QFile>
 #include <QString>
 
@@ -10,6 +12,12 @@
 inline QString DeJuego(std::u16string_view texto)
 {
     return QString(reinterpret_cast<const QChar*>(texto.data()), qsizetype(texto.size()));
+}
+
+// A text of the game in the catalog's language.
+inline QString DeJuego(const Catalogo& catalogo, std::u16string_view texto)
+{
+    return DeJuego(catalogo.Traducir(texto));
 }
 
 inline std::u16string AlJuego(const QString& texto) { return texto.toStdU16String(); }

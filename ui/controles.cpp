@@ -10,44 +10,45 @@
 
 QString Nombre(std::string_view nombre) { return QString::fromLatin1(nombre.data(), qsizetype(nombre.size())); }
 
-Foto* NuevaFoto(QWidget* padre, const Pantalla& pantalla, std::string_view nombre)
+Foto* NuevaFoto(QWidget* padre, const Pantalla& pantalla, const Catalogo& catalogo, std::string_view nombre)
 {
     const Control& control = Buscar(pantalla, nombre);
     auto* foto = new Foto(padre, Caja(control.caja));
     foto->setObjectName(Nombre(nombre));
     if (const std::u16string leido = Leido(control); !leido.empty())
-        foto->setAccessibleName(DeJuego(leido));
-    foto->setAccessibleDescription(DeJuego(control.descripcion));
+        foto->setAccessibleName(DeJuego(catalogo, leido));
+    foto->setAccessibleDescription(DeJuego(catalogo, control.descripcion));
     CargarGuardada(foto, Nombre(control.fichero));
     if (control.mando)
         foto->AdmitirTeclado();
     return foto;
 }
 
-QLabel* NuevaEtiqueta(QWidget* padre, const Pantalla& pantalla, std::string_view nombre, bool ajustar,
-                      const QString& texto)
+QLabel* NuevaEtiqueta(QWidget* padre, const Pantalla& pantalla, const Catalogo& catalogo, std::string_view nombre,
+                      bool ajustar, const QString& texto)
 {
     const Control& control = Buscar(pantalla, nombre);
     QLabel* etiqueta =
-        Etiqueta(padre, control.texto.empty() ? texto : DeJuego(control.texto), Caja(control.caja), ajustar);
+        Etiqueta(padre, control.texto.empty() ? texto : DeJuego(catalogo, control.texto), Caja(control.caja), ajustar);
     etiqueta->setObjectName(Nombre(nombre));
     if (control.tipo)
         etiqueta->setFont(Letra(*control.tipo));
     return etiqueta;
 }
 
-QPushButton* NuevoBoton(QWidget* padre, const Pantalla& pantalla, std::string_view nombre)
+QPushButton* NuevoBoton(QWidget* padre, const Pantalla& pantalla, const Catalogo& catalogo, std::string_view nombre)
 {
     const Control& control = Buscar(pantalla, nombre);
-    QPushButton* boton = Boton(padre, Nombre(nombre), DeJuego(control.texto), Caja(control.caja));
+    QPushButton* boton = Boton(padre, Nombre(nombre), DeJuego(catalogo, control.texto), Caja(control.caja));
     if (control.tipo)
         boton->setFont(Letra(*control.tipo));
     return boton;
 }
 
-void MostrarMensaje(QWidget* padre, const Mensaje& mensaje, const QString& texto)
+void MostrarMensaje(QWidget* padre, const Mensaje& mensaje, const Catalogo& catalogo, const QString& texto)
 {
-    QMessageBox caja(mensaje.exclamacion ? QMessageBox::Warning : QMessageBox::NoIcon, DeJuego(mensaje.titulo),
-                     texto.isEmpty() ? DeJuego(mensaje.texto) : texto, QMessageBox::Ok, padre);
+    QMessageBox caja(mensaje.exclamacion ? QMessageBox::Warning : QMessageBox::NoIcon,
+                     DeJuego(catalogo, mensaje.titulo), texto.isEmpty() ? DeJuego(catalogo, mensaje.texto) : texto,
+                     QMessageBox::Ok, padre);
     caja.exec();
 }

@@ -5,10 +5,11 @@
 #include "ui/controles.h"
 #include "ui/disposicion.h"
 
-Marco::Marco(const Pantalla& pantalla, QWidget* padre, Qt::WindowFlags banderas) : QWidget(padre, banderas)
+Marco::Marco(const Pantalla& pantalla, const Catalogo& catalogo, QWidget* padre, Qt::WindowFlags banderas)
+    : QWidget(padre, banderas)
 {
     InstalarAccesibles();
     setObjectName(Nombre(pantalla.nombre));
-    setWindowTitle(DeJuego(pantalla.titulo));
+    setWindowTitle(DeJuego(catalogo, pantalla.titulo));
     Disponer(this, pantalla);
 }

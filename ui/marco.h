@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/catalogo.h"
 #include "presentacion/pantallas.h"
 
 #include <QWidget>
@@ -10,8 +11,9 @@ class Marco : public QWidget {
     Q_OBJECT
 
 public:
-    // Named, captioned and laid out as the windows' table has it.
-    explicit Marco(const Pantalla& pantalla, QWidget* padre = nullptr, Qt::WindowFlags banderas = {});
+    // Named, captioned and laid out as the windows' table has it, its
+    // caption in the catalog's language.
+    Marco(const Pantalla& pantalla, const Catalogo& catalogo, QWidget* padre = nullptr, Qt::WindowFlags banderas = {});
 
     // For a window that only tells: it stands as a dialog, whose texts a
     // screen reader reads as it opens.

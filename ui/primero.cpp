@@ -26,7 +26,8 @@ const Control& De(std::string_view nombre) { return Buscar(pantalla, nombre); }
 
 } // namespace
 
-Primero::Primero(QWidget* padre) : Marco(pantalla, padre), juego(*this, partida, ElMonjeTalpin())
+Primero::Primero(QWidget* padre, const Catalogo& catalogo)
+    : Marco(pantalla, catalogo, padre), juego(*this, partida, ElMonjeTalpin(), catalogo), catalogo(catalogo)
 {
     Construir();
 }
@@ -35,14 +36,14 @@ void Primero::Construir()
 {
     Trazar(this, pantalla.trazos);
 
-    Image2 = NuevaFoto(this, pantalla, "Image2");
-    Image3 = NuevaFoto(this, pantalla, "Image3");
-    NuevaFoto(this, pantalla, "Image1");
-    NuevaEtiqueta(this, pantalla, "Label3");
+    Image2 = NuevaFoto(this, pantalla, catalogo, "Image2");
+    Image3 = NuevaFoto(this, pantalla, catalogo, "Image3");
+    NuevaFoto(this, pantalla, catalogo, "Image1");
+    NuevaEtiqueta(this, pantalla, catalogo, "Label3");
 
     QPalette sombra = palette();
     sombra.setColor(QPalette::WindowText, Colorear(colorSombra));
-    QLabel* Label2 = NuevaEtiqueta(this, pantalla, "Label2");
+    QLabel* Label2 = NuevaEtiqueta(this, pantalla, catalogo, "Label2");
     Label2->setPalette(sombra);
 
     List1 = new QListWidget(this);
@@ -53,7 +54,7 @@ void Primero::Construir()
     Label2->setBuddy(List1);
     List1->setAccessibleName(Label2->text());
 
-    QLabel* Label1 = NuevaEtiqueta(this, pantalla, "Label1");
+    QLabel* Label1 = NuevaEtiqueta(this, pantalla, catalogo, "Label1");
     Label1->setPalette(sombra);
 
     ordenes = new QLineEdit(this);
@@ -70,7 +71,7 @@ void Primero::Construir()
     ordenes->setAccessibleName(Label1->text());
 
     // The heading interrupts the top edge of the frame around the verbs.
-    NuevaEtiqueta(this, pantalla, "Label7")->setAutoFillBackground(true);
+    NuevaEtiqueta(this, pantalla, catalogo, "Label7")->setAutoFillBackground(true);
 
     // The verb pictures and the buttons, made in the table's order; each
     // control that carries one of the game's presses it. Enter and Esc come
@@ -78,11 +79,16 @@ void Primero::Construir()
     for (const Control& control : pantalla.controles) {
         QObject* hecho = findChild<QObject*>(Nombre(control.nombre), Qt::FindDirectChildrenOnly);
         if (!hecho && control.clase == Clase::Foto)
-            hecho = NuevaFoto(this, pantalla, control.nombre);
+            hecho = NuevaFoto(this, pantalla, catalogo, control.nombre);
         else if (!hecho && control.clase == Clase::Boton)
-            hecho = NuevoBoton(this, pantalla, control.nombre);
+            hecho = NuevoBoton(this, pantalla, catalogo, control.nombre);
         if (!control.mando)
             continue;
+        // A verb picture is read as the verb it writes: "Hablar", "Coger".
+        if (EsVerbo(*control.mando)) {
+            QString verbo = DeJuego(juego.Verbo(*control.mando)).trimmed();
+            static_cast<Foto*>(hecho)->setAccessibleName(verbo.left(1).toUpper() + verbo.mid(1));
+        }
         const auto pulsar = [this, mando = *control.mando] { juego.Pulsar(mando); };
         if (auto* foto = qobject_cast<Foto*>(hecho))
             connect(foto, &Foto::pulsada, this, pulsar);
@@ -231,6 +237,6 @@ void Primero::MostrarFinal() { emit ganado(); }
 
 void Primero::Despedirse(std::u16string_view despedida)
 {
-    MostrarMensaje(this, MensajeSalir(), DeJuego(despedida));
+    MostrarMensaje(this, MensajeSalir(), catalogo, DeJuego(despedida));
     emit terminar();
 }

@@ -17,7 +17,8 @@ class Primero final : public Marco, public Ventana {
     Q_OBJECT
 
 public:
-    explicit Primero(QWidget* padre = nullptr);
+    // In the catalog's language, which must outlive it.
+    explicit Primero(QWidget* padre = nullptr, const Catalogo& catalogo = Catalogo::Ninguno());
 
 private:
     FicheroPartida partida;
@@ -57,6 +58,7 @@ private:
     // The place and character pictures bear the names of what they show.
     void NombrarFotos();
 
+    const Catalogo& catalogo;
     bool empezado = false;
     bool anuncioPendiente = false;
     QStringList nuevas; // lines the screen reader has not been told

@@ -7,11 +7,16 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-void TraducirQt(QCoreApplication& aplicacion)
+void TraducirQt(QCoreApplication& aplicacion, const std::string& idioma)
 {
+    const QLocale locale =
+        idioma.empty() ? QLocale(QLocale::Spanish, QLocale::Spain) : QLocale(QString::fromStdString(idioma));
+    QLocale::setDefault(locale);
+    // Qt's own texts are English already.
+    if (locale.language() == QLocale::English)
+        return;
     auto* traductor = new QTranslator(&aplicacion);
-    if (traductor->load(QLocale(QLocale::Spanish, QLocale::Spain), u"qtbase"_s, u"_"_s,
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (traductor->load(locale, u"qtbase"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         aplicacion.installTranslator(traductor);
     else
         delete traductor;

@@ -57,11 +57,12 @@ std::string Leer(const std::string& ruta)
     return contenido;
 }
 
-// What the game is, in a line: the desktop entry's Spanish comment, which
-// menus show, says it for search results and link previews too.
+// What the game is, in a line: the desktop entry's comment, which menus
+// show, says it for search results and link previews too. The entry's own
+// is the Spanish one, which the catalogs translate.
 std::string Descripcion(const std::string& entrada)
 {
-    constexpr std::string_view clave = "Comment[es]=";
+    constexpr std::string_view clave = "Comment=";
     const std::string texto = Leer(entrada);
     const std::size_t inicio = texto.find("\n" + std::string(clave));
     if (inicio == texto.npos)

@@ -1,0 +1,84 @@
+// The windows in English, and in a pseudo-language whose every text is in
+// brackets, under which a text of the windows that misses the catalogs shows.
+#include "plataforma/catalogos.h"
+#include "screens/final.h"
+#include "screens/sobre_autor.h"
+#include "ui/cadenas.h"
+#include "ventanas_prueba.h"
+#include "world/historia.h"
+
+#include <QAccessible>
+#include <QMenu>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Every line that a screen reader finds in `objeto` and within it: the
+// captions, labels, menu items, list lines, accessible names and descriptions.
+void Leer(QAccessibleInterface* objeto, QStringList& lineas)
+{
+    for (const QAccessible::Text cual : {QAccessible::Name, QAccessible::Description})
+        lineas << objeto->text(cual).split(u'\n', Qt::SkipEmptyParts);
+    for (int i = 0; i < objeto->childCount(); ++i)
+        Leer(objeto->child(i), lineas);
+}
+
+} // namespace
+
+class TestIdiomasVentanas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        AnadirCarpetaCatalogos(CATALOGOS);
+        AnadirCarpetaCatalogos(SEUDOIDIOMA);
+    }
+
+    void ingles()
+    {
+        const Catalogo ingles = ElegirCatalogo({"en", "", "", "C.UTF-8"}).catalogo;
+        Programas run(ingles);
+        QCOMPARE(run.Titulo()->windowTitle(), DeJuego(ingles, PantallaPrincipal().titulo));
+        QVERIFY(run.Titulo()->windowTitle() != DeJuego(PantallaPrincipal().titulo));
+        // The menu's items keep an access key each, none twice.
+        QSet<QKeySequence> teclas;
+        for (const QAction* opcion : run.Titulo()->findChild<QMenu*>()->actions())
+            teclas << QKeySequence::mnemonic(opcion->text());
+        QCOMPARE(teclas.size(), run.Titulo()->findChild<QMenu*>()->actions().size());
+
+        Primero* juego = run.Jugar();
+        QCOMPARE(Lista(juego), QStringList{DeJuego(ingles, ElMonjeTalpin().textos.apertura)});
+        // A verb picture is read as the verb it writes.
+        const QString hablar = DeJuego(ingles, ElMonjeTalpin().textos.verbos.at(std::size_t(Mando::Hablar)));
+        QCOMPARE(Hijo(juego, u"Image4"_s)->accessibleName(), hablar.trimmed());
+    }
+
+    void nada_sin_traducir()
+    {
+        const Catalogo seudo = ElegirCatalogo({"xx", "", "", "C.UTF-8"}).catalogo;
+        Principal principal(nullptr, seudo);
+        SobreAutor autor(nullptr, seudo);
+        Final final_(nullptr, seudo);
+        Primero juego(nullptr, seudo);
+        QStringList lineas;
+        for (QWidget* ventana : std::initializer_list<QWidget*>{&principal, &autor, &final_, &juego}) {
+            ventana->show();
+            Leer(QAccessible::queryAccessibleInterface(ventana), lineas);
+        }
+        // The message boxes: the about box, and the goodbye of Esc.
+        const auto caja = [&](QMessageBox* caja) { lineas << caja->windowTitle() << caja->text(); };
+        ResponderCaja(caja);
+        principal.findChild<QAction*>(u"acercade"_s)->trigger();
+        ResponderCaja(caja);
+        QTest::keyClick(Hijo(&juego, u"ordenes"_s), Qt::Key_Escape);
+
+        QVERIFY(lineas.size() > 50);
+        for (const QString& linea : lineas)
+            QVERIFY2(linea.startsWith(u'[') && linea.endsWith(u']'), qPrintable(linea));
+    }
+};
+
+QTEST_MAIN(TestIdiomasVentanas)
+#include "test_idiomas_ventanas.moc"
