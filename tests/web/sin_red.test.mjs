@@ -53,7 +53,7 @@ test('the page plays offline after a first visit, and is installable', async (pr
   // Named and described as the desktop menu does, for search results and
   // link previews too.
   const entrada = readFileSync(join(raiz, 'escritorio/org.example.talpin.desktop.in'), 'utf8');
-  const [, comentario] = /^Comment\[es\]=(.*)$/m.exec(entrada);
+  const [, comentario] = /^Comment=(.*)$/m.exec(entrada);
   const manifiesto = await pagina.evaluate(() => fetch('manifest.webmanifest').then((leido) => leido.json()));
   const descripcion = await pagina.$eval('meta[name="description"]', (meta) => meta.content);
   assert.deepEqual([manifiesto.name, manifiesto.description, descripcion],
