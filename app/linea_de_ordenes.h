@@ -1,12 +1,18 @@
 #pragma once
 
-#include <QString>
+#include "core/catalogo.h"
 
 #include <optional>
+#include <string_view>
 
-// Reads the command line that both programs share and sets the game up for
-// it: the installed pictures beside the program, and where the saved game is
-// kept. Returns the exit status when the program should end at once: after
-// --help or --version, or on a wrong argument, which prints the help on
-// standard error.
-std::optional<int> LeerLineaDeOrdenes(const QString& descripcion);
+// The catalog of the language that the environment asks for, looked for in
+// locale/ below the working directory, then beside the program: the build's,
+// then the installed ones. One that can't be read is told on standard error.
+Catalogo CatalogoDelPrograma();
+
+// Reads the command line that both programs share, and tells about it in the
+// catalog's language; sets the game up for it: the installed pictures beside
+// the program, and where the saved game is kept. Returns the exit status
+// when the program should end at once: after --help or --version, or on a
+// wrong argument, which prints the help on standard error.
+std::optional<int> LeerLineaDeOrdenes(const Catalogo& catalogo, std::u16string_view descripcion);

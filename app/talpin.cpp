@@ -11,7 +11,9 @@ int main(int argc, char* argv[])
     IgnorarLimiteDeTamano();
     QApplication aplicacion(argc, argv);
     TraducirQt(aplicacion);
-    if (const auto fin = LeerLineaDeOrdenes(QStringLiteral("El monje Talpín, una aventura de texto en castellano.")))
+    // The windows speak Spanish alone as yet, and so does their command line.
+    if (const auto fin =
+            LeerLineaDeOrdenes(Catalogo::Ninguno(), Texto(u"El monje Talpín, una aventura de texto en castellano.")))
         return *fin;
     Programa programa;
     // Leaving ends the program at once: no window gets a say.

@@ -10,19 +10,21 @@
 
 #include <iostream>
 #include <string>
+#include <utility>
 
 int main(int argc, char* argv[])
 {
     IgnorarLimiteDeTamano();
     QCoreApplication aplicacion(argc, argv);
-    if (const auto fin = LeerLineaDeOrdenes(QStringLiteral(
-            "El monje Talpín en un terminal: las órdenes por la entrada estándar, las\n"
-            "respuestas por la salida estándar. Escribe :ayuda para ver los comandos.")))
+    Catalogo catalogo = CatalogoDelPrograma();
+    if (const auto fin = LeerLineaDeOrdenes(
+            catalogo, Texto(u"El monje Talpín en un terminal: las órdenes por la entrada estándar, las\n"
+                            u"respuestas por la salida estándar. Escribe :ayuda para ver los comandos.")))
         return *fin;
-    Terminal terminal;
     Lector lector;
     if (lector.Editable())
-        EscribirBienvenida(std::cout);
+        EscribirBienvenida(std::cout, catalogo);
+    Terminal terminal(std::move(catalogo));
     terminal.MostrarLista(std::cout);
     std::string linea;
     for (;;) {

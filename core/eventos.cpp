@@ -48,9 +48,14 @@ void Juego::Pulsar(Mando mando)
     }
 }
 
+std::u16string_view Juego::Verbo(Mando verbo) const
+{
+    return catalogo.Traducir(historia.textos.verbos.at(std::size_t(verbo)));
+}
+
 void Juego::PulsarVerbo(Mando verbo)
 {
-    ventana.PonerOrdenes(historia.textos.verbos.at(std::size_t(verbo)));
+    ventana.PonerOrdenes(Verbo(verbo));
 }
 
 void Juego::Limpiar()

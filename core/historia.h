@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/catalogo.h"
 #include "core/estado.h"
 #include "core/ventana.h"
 

@@ -2,12 +2,16 @@
 
 #include "core/coincide.h"
 
-Juego::Juego(Ventana& ventana, Almacen& almacen, const Historia& historia)
-    : ventana(ventana), almacen(almacen), historia(historia)
+Juego::Juego(Ventana& ventana, Almacen& almacen, const Historia& historia, const Catalogo& catalogo)
+    : traducida(ventana, catalogo), ventana(catalogo.Vacio() ? ventana : traducida), almacen(almacen),
+      historia(historia), catalogo(catalogo)
 {
+    frasesDichas.reserve(historia.frases.size());
     letrasDeFrases.reserve(historia.frases.size());
-    for (const Frase& fila : historia.frases)
-        letrasDeFrases.push_back(Letras(fila.frase));
+    for (const Frase& fila : historia.frases) {
+        frasesDichas.push_back(Mayusculas(catalogo.Traducir(contextoOrden, fila.frase)));
+        letrasDeFrases.push_back(Letras(frasesDichas.back()));
+    }
 }
 
 void Juego::Responder(std::initializer_list<std::u16string_view> lineas)
@@ -30,14 +34,14 @@ void Juego::ResponderSegun(std::int16_t campo, std::u16string_view con0, std::u1
 
 void Juego::Interpretar()
 {
-    // The phrases are written in upper case; the order is put so once.
+    // The phrases are held in upper case; the order is put so once.
     const std::u16string orden = Mayusculas(ventana.LeerOrdenes());
     const std::uint64_t letras = Letras(orden);
     for (std::size_t i = 0; i < historia.frases.size(); ++i) {
         const Frase& fila = historia.frases[i];
         if (fila.lugar != Cualquiera && fila.lugar != estado.lugar)
             continue;
-        if ((letrasDeFrases[i] & ~letras) != 0 || !CoincideEnMayusculas(fila.frase, orden))
+        if ((letrasDeFrases[i] & ~letras) != 0 || !CoincideEnMayusculas(frasesDichas[i], orden))
             continue;
         if (fila.accion.procedimiento)
             fila.accion.procedimiento(*this);

@@ -1,21 +1,31 @@
 #pragma once
 
 #include "core/almacen.h"
+#include "core/catalogo.h"
 #include "core/estado.h"
 #include "core/historia.h"
 #include "core/mandos.h"
 #include "core/ventana.h"
+#include "core/ventana_traducida.h"
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
 // The game behind the game window: its state, the handlers of the window's
-// events, and what the story's actions do with them.
+// events, and what the story's actions do with them. The story speaks
+// Spanish; the game shows its texts, and matches its orders, in the
+// catalog's language.
 class Juego {
+    // The window in the catalog's language, which the story speaks to unless
+    // the game speaks Spanish.
+    VentanaTraducida traducida;
+
 public:
-    Juego(Ventana& ventana, Almacen& almacen, const Historia& historia);
+    Juego(Ventana& ventana, Almacen& almacen, const Historia& historia,
+          const Catalogo& catalogo = Catalogo::Ninguno());
 
     GameState estado;
 
@@ -34,7 +44,7 @@ public:
     // The current place's name, e.g. "Segunda cocina"; empty before the game starts.
     std::u16string_view NombreLugar() const;
 
-    // For the story's actions.
+    // For the story's actions: the window, in the catalog's language.
     Ventana& ventana;
     // The pictures of the place where the protagonist now stands.
     void MostrarFotosDelLugar();
@@ -61,8 +71,14 @@ private:
     const Escena* EscenaActual() const;
     const Personaje* PersonajeActual() const;
 
+    // What a verb picture puts into the command box, in the catalog's language.
+    std::u16string_view Verbo(Mando verbo) const;
+
     Almacen& almacen;
     const Historia& historia;
-    // The letters of each phrase of the table, in its order.
+    const Catalogo& catalogo;
+    // Each phrase of the table as the catalog words it, in upper case, and
+    // its letters, in the table's order.
+    std::vector<std::u16string> frasesDichas;
     std::vector<std::uint64_t> letrasDeFrases;
 };

@@ -50,12 +50,13 @@ void Juego::PulsarPersonaje()
         return;
     // Verb picture, then character: "Mirar " becomes "Fray Supremus Mirar ".
     // Each test reads the box anew, so at most one order runs.
-    ventana.InsertarOrdenes(personaje->nombre);
+    const std::u16string_view nombre = catalogo.Traducir(personaje->nombre);
+    ventana.InsertarOrdenes(nombre);
     const auto dice = [&](Mando verbo) {
-        const std::u16string_view texto = historia.textos.verbos.at(std::size_t(verbo));
+        const std::u16string_view texto = Verbo(verbo);
         const std::u16string ordenes = ventana.LeerOrdenes();
-        return ordenes.size() == personaje->nombre.size() + texto.size()
-               && ordenes.starts_with(personaje->nombre) && ordenes.ends_with(texto);
+        return ordenes.size() == nombre.size() + texto.size() && ordenes.starts_with(nombre)
+               && ordenes.ends_with(texto);
     };
     if (dice(Mando::Mirar))
         personaje->mirar(*this);
@@ -70,7 +71,7 @@ std::u16string_view Juego::NombrePersonaje() const
     const Personaje* personaje = PersonajeActual();
     if (!personaje)
         return {};
-    std::u16string_view nombre = personaje->nombre;
+    std::u16string_view nombre = catalogo.Traducir(personaje->nombre);
     while (nombre.ends_with(u' '))
         nombre.remove_suffix(1);
     return nombre;
@@ -79,5 +80,5 @@ std::u16string_view Juego::NombrePersonaje() const
 std::u16string_view Juego::NombreLugar() const
 {
     const Escena* escena = EscenaActual();
-    return escena ? escena->nombre : std::u16string_view();
+    return escena ? catalogo.Traducir(escena->nombre) : std::u16string_view();
 }

@@ -12,7 +12,7 @@ source scripts/entorno-sanitizadores.sh
 if [ -d /dev/shm ]; then export TMPDIR=/dev/shm; fi
 hallazgos=$raiz/build-san/fuzz-hallazgos
 mkdir -p "$hallazgos"
-for objetivo in ordenes partida; do
+for objetivo in ordenes partida catalogo; do
   # New inputs go to a scratch folder; the committed seeds stay as they are.
   corpus=$(mktemp -d)
   echo "== fuzz_$objetivo, $segundos s"

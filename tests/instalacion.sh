@@ -14,7 +14,8 @@ DESTDIR=$temporal/raiz cmake --install "$construccion" --prefix /usr >/dev/null 
 raiz=$temporal/raiz/usr
 for fichero in games/talpin games/talpin-texto share/man/man6/talpin.6.gz share/man/man6/talpin-texto.6.gz \
                share/doc/talpin/README.md share/doc/talpin/COPYING share/icons/hicolor/scalable/apps/talpin.svg \
-               share/icons/hicolor/48x48/apps/talpin.png share/icons/hicolor/256x256/apps/talpin.png; do
+               share/icons/hicolor/48x48/apps/talpin.png share/icons/hicolor/256x256/apps/talpin.png \
+               share/locale/en/LC_MESSAGES/talpin.mo; do
   [ -f "$raiz/$fichero" ] || fallo "no se instala $fichero"
 done
 desktop-file-validate "$raiz"/share/applications/*.desktop || fallo "desktop-file-validate"
@@ -37,6 +38,12 @@ grep -q '^Image3: dentro1.jpg$' <<<"$salida" || fallo ":estado no nombra la imag
 grep -q '^Image2: supremus.jpg$' <<<"$salida" || fallo ":estado no nombra al personaje cargado: $salida"
 [ ! -s "$temporal/errores" ] || fallo "faltan imágenes: $(cat "$temporal/errores")"
 [ -f "$vacia/partida" ] || fallo "la partida no está en la carpeta de trabajo"
+
+# In English the English order walks in: the installed catalog is found beside
+# the program, as the pictures are.
+salida=$(unset LC_ALL LC_MESSAGES; printf 'use the door\n:estado\n' \
+           | LANGUAGE=en LANG=es_ES.UTF-8 jugar "$vacia" "$raiz/games/talpin-texto")
+grep -q '^ 2 ' <<<"$salida" || fallo "con LANGUAGE=en no se entiende la orden en inglés: $salida"
 
 # A moved install, without DESTDIR, finds its pictures too.
 cmake --install "$construccion" --prefix "$temporal/movida" >/dev/null || fallo "cmake --install --prefix"

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -17,13 +18,21 @@ struct Salida {
 // Plays the input through talpin-texto in `carpeta`, with the game's pictures;
 // or through its node twin where TALPIN_TEXTO_JS names it (scripts/pruebas-web.sh).
 // `enElHijo` runs in the child just before the program starts (to set a limit,
-// say). A program still running after half a minute counts as hung.
+// say). A program still running after half a minute counts as hung. It plays
+// in Spanish, whatever the language of the tests' environment, unless
+// `variables` ("LANGUAGE=en") ask for another.
 inline Salida Jugar(const QByteArray& entrada, const QString& carpeta = QDir::currentPath(),
-                    const std::function<void()>& enElHijo = {})
+                    const std::function<void()>& enElHijo = {}, const QStringList& variables = {})
 {
     constexpr int espera = 30000; // ms
     QProcess proceso;
     proceso.setWorkingDirectory(carpeta);
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    for (const char* idioma : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        entorno.remove(QString::fromLatin1(idioma));
+    for (const QString& variable : variables)
+        entorno.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    proceso.setProcessEnvironment(entorno);
     if (enElHijo)
         proceso.setChildProcessModifier(enElHijo);
     const QString twin = qEnvironmentVariable("TALPIN_TEXTO_JS");

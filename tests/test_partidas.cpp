@@ -3,7 +3,8 @@
 // what the game prints at start, "> " lines are typed, the lines after them
 // are what it must print then; lines starting with "#" are notes. A line
 // "% lugar=2 astilla=1" starts a new game in a fresh folder whose saved game
-// holds those fields (the others 0), ready for ":cargar".
+// holds those fields (the others 0), ready for ":cargar". A line
+// "$ LANGUAGE=en" sets the environment of the games after it.
 #include "jugar_texto.h"
 #include "partida_prueba.h"
 
@@ -23,6 +24,7 @@ namespace {
 
 // One run of talpin-texto.
 struct Tramo {
+    QStringList entorno;
     std::optional<GameState> guardada;
     QStringList entrada;
     QStringList esperado;
@@ -41,11 +43,16 @@ QList<Tramo> LeerGuion(const QString& fichero)
     for (qsizetype i = 0; i < lineas.size(); ++i) {
         const QString& linea = lineas[i];
         if (linea.startsWith(u"% "_s)) {
-            if (!tramos.last().entrada.isEmpty())
-                tramos.append(Tramo());
+            if (!tramos.last().entrada.isEmpty()) {
+                Tramo siguiente;
+                siguiente.entorno = tramos.last().entorno;
+                tramos.append(siguiente);
+            }
             GameState guardada;
             Partida::Poner(guardada, linea.sliced(2));
             tramos.last().guardada = guardada;
+        } else if (linea.startsWith(u"$ "_s)) {
+            tramos.last().entorno << linea.sliced(2).split(u' ', Qt::SkipEmptyParts);
         } else if (linea.startsWith(u"> "_s)) {
             tramos.last().entrada.append(linea.sliced(2));
         } else if (!linea.startsWith(u'#')) {
@@ -67,7 +74,7 @@ Salida JugarTramo(const Tramo& tramo, const QStringList& entrada)
         if (!partida.open(QIODevice::WriteOnly) || partida.write(TextoPartida(*tramo.guardada).c_str()) < 0)
             return {};
     }
-    return Jugar((entrada.join(u'\n') + u'\n').toUtf8(), carpeta.path());
+    return Jugar((entrada.join(u'\n') + u'\n').toUtf8(), carpeta.path(), {}, tramo.entorno);
 }
 
 bool EsOrden(const QString& linea) { return !linea.startsWith(u':'); }
@@ -98,6 +105,8 @@ private slots:
     {
         QFETCH(QString, fichero);
         for (const Tramo& tramo : LeerGuion(fichero)) {
+            if (!tramo.entorno.isEmpty() && qEnvironmentVariableIsSet("TALPIN_TEXTO_JS"))
+                QSKIP("the node twin has no catalogs");
             const Salida juego = JugarTramo(tramo, tramo.entrada);
             QCOMPARE(juego.estado, 0);
             QCOMPARE(juego.errores, QString());
@@ -121,6 +130,9 @@ private slots:
         std::array<QSet<std::int16_t>, TablaFrases.size()> dicha;
         for (const QString& fichero : Guiones()) {
             for (const Tramo& tramo : LeerGuion(fichero)) {
+                // Another language's orders say none of the Spanish rows.
+                if (!tramo.entorno.isEmpty())
+                    continue;
                 // The place each order is typed in, from an ":estado" just
                 // before it; the script's own ones would only confuse the count.
                 QStringList entrada, ordenes;

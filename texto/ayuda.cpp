@@ -1,9 +1,11 @@
 #include "texto/ayuda.h"
 
+#include "core/coincide.h"
 #include "core/mandos.h"
+#include "core/utf8.h"
+#include "world/historia.h"
 
 #include <algorithm>
-#include <cctype>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -11,28 +13,34 @@
 
 namespace {
 
-const char titulo[] = "El monje Talpín\n";
+constexpr std::u16string_view titulo = Texto(u"El monje Talpín\n");
 
-const char comoPedirAyuda[] = "Escribe :ayuda para ver los comandos que hacen de clics.\n";
+constexpr std::u16string_view comoPedirAyuda = Texto(u"Escribe :ayuda para ver los comandos que hacen de clics.\n");
 
 // The commands that press a run of the window's controls, by their names.
 struct Grupo {
     Mando desde, hasta;
-    std::string_view que;
+    std::u16string_view que;
 };
-constexpr Grupo fotos{Mando::Lugar, Mando::Personaje, "pulsar la imagen del lugar o del personaje"};
-constexpr Grupo verbos{Mando::Hablar, Mando::Coger, "pulsar un verbo"};
-constexpr Grupo botones{Mando::Objetos, Mando::Limpiar, "pulsar un botón"};
-constexpr Grupo teclas{Mando::Intro, Mando::Esc, "pulsar Intro o Esc"};
+constexpr Grupo fotos{Mando::Lugar, Mando::Personaje, Texto(u"pulsar la imagen del lugar o del personaje")};
+constexpr Grupo verbos{Mando::Hablar, Mando::Coger, Texto(u"pulsar un verbo")};
+constexpr Grupo botones{Mando::Objetos, Mando::Limpiar, Texto(u"pulsar un botón")};
+constexpr Grupo teclas{Mando::Intro, Mando::Esc, Texto(u"pulsar Intro o Esc")};
 
 // Where the explanations start, unless the commands run past it.
 constexpr std::size_t columna = 29;
 constexpr std::size_t separacion = 3;
 
-void Linea(std::ostream& salida, const std::string& comandos, std::string_view que)
+// The characters of a UTF-8 text, as a terminal's columns count them.
+std::size_t Ancho(std::string_view texto)
 {
-    salida << comandos << std::string(std::max(columna, comandos.size() + separacion) - comandos.size(), ' ')
-           << que << '\n';
+    return std::size_t(std::count_if(texto.begin(), texto.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+void Linea(std::ostream& salida, const std::string& comandos, std::u16string_view que)
+{
+    const std::size_t ancho = Ancho(comandos);
+    salida << comandos << std::string(std::max(columna, ancho + separacion) - ancho, ' ') << Utf8(que) << '\n';
 }
 
 std::vector<std::string_view> Nombres(const Grupo& grupo)
@@ -44,50 +52,58 @@ std::vector<std::string_view> Nombres(const Grupo& grupo)
     return nombres;
 }
 
-void Comandos(std::ostream& salida, const Grupo& grupo)
+void Comandos(std::ostream& salida, const Grupo& grupo, const Catalogo& catalogo)
 {
     std::string comandos;
     for (std::string_view nombre : Nombres(grupo))
         comandos += (comandos.empty() ? ":" : " :") + std::string(nombre);
-    Linea(salida, comandos, grupo.que);
+    Linea(salida, comandos, catalogo.Traducir(grupo.que));
 }
 
-// "HABLAR, MIRAR, USAR, MENTIR y COGER".
-std::string Verbos()
+// "HABLAR, MIRAR, USAR, MENTIR y COGER": what the verb pictures put into the
+// command box, as the player types it.
+std::u16string Verbos(const Catalogo& catalogo)
 {
-    const std::vector<std::string_view> nombres = Nombres(verbos);
-    std::string lista;
+    const auto& nombres = ElMonjeTalpin().textos.verbos;
+    std::u16string lista;
     for (std::size_t i = 0; i < nombres.size(); ++i) {
         if (i > 0)
-            lista += i + 1 == nombres.size() ? " y " : ", ";
-        for (char c : nombres[i])
-            lista += char(std::toupper(static_cast<unsigned char>(c)));
+            // Translators: between the last two verbs of a list, blanks and all.
+            lista += i + 1 == nombres.size() ? catalogo.Traducir(Texto(u" y ")) : u", ";
+        std::u16string_view verbo = catalogo.Traducir(nombres[i]);
+        while (verbo.ends_with(u' '))
+            verbo.remove_suffix(1);
+        lista += Mayusculas(verbo);
     }
     return lista;
 }
 
-void ComoJugar(std::ostream& salida)
+void ComoJugar(std::ostream& salida, const Catalogo& catalogo)
 {
-    salida << "Escribe órdenes como «MIRAR POZO» y pulsa Intro. Verbos: " << Verbos() << "; RETRO vuelve atrás.\n";
+    const std::u16string_view frase =
+        Texto(u"Escribe órdenes como «MIRAR POZO» y pulsa Intro. Verbos: %s; RETRO vuelve atrás.\n");
+    salida << Utf8(ConDato(catalogo.Traducir(frase), Verbos(catalogo)));
 }
 
 } // namespace
 
-void EscribirBienvenida(std::ostream& salida)
+void EscribirBienvenida(std::ostream& salida, const Catalogo& catalogo)
 {
-    salida << titulo << '\n';
-    ComoJugar(salida);
-    salida << comoPedirAyuda << '\n';
+    salida << Utf8(catalogo.Traducir(titulo)) << '\n';
+    ComoJugar(salida, catalogo);
+    salida << Utf8(catalogo.Traducir(comoPedirAyuda)) << '\n';
 }
 
-void EscribirAyuda(std::ostream& salida)
+void EscribirAyuda(std::ostream& salida, const Catalogo& catalogo)
 {
-    ComoJugar(salida);
-    salida << "O usa estos comandos, que hacen de clics y teclas de la ventana:\n";
-    Comandos(salida, fotos);
-    Comandos(salida, verbos);
-    Comandos(salida, botones);
-    Linea(salida, ":escribir TEXTO", "escribir en el cursor, sin Intro");
-    Comandos(salida, teclas);
-    Linea(salida, ":estado", "ver el estado de la partida");
+    ComoJugar(salida, catalogo);
+    salida << Utf8(catalogo.Traducir(Texto(u"O usa estos comandos, que hacen de clics y teclas de la ventana:\n")));
+    Comandos(salida, fotos, catalogo);
+    Comandos(salida, verbos, catalogo);
+    Comandos(salida, botones, catalogo);
+    // Translators: keep ":escribir"; TEXTO stands for what is typed.
+    Linea(salida, Utf8(catalogo.Traducir(Texto(u":escribir TEXTO"))),
+          catalogo.Traducir(Texto(u"escribir en el cursor, sin Intro")));
+    Comandos(salida, teclas, catalogo);
+    Linea(salida, ":estado", catalogo.Traducir(Texto(u"ver el estado de la partida")));
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
 
 namespace {
 
@@ -26,7 +27,8 @@ void EscribirTodas(std::ostream& salida, const Lineas& lineas)
 
 } // namespace
 
-Terminal::Terminal() : juego(ventana, partida, ElMonjeTalpin())
+Terminal::Terminal(Catalogo catalogo)
+    : catalogo(std::move(catalogo)), ventana(this->catalogo), juego(ventana, partida, ElMonjeTalpin(), this->catalogo)
 {
     juego.Empezar();
 }
@@ -47,9 +49,11 @@ bool Terminal::Ejecutar(std::string_view entrada, std::ostream& salida, std::ost
         juego.Pulsar(Mando::Intro);
     }
 
-    if (ventana.final)
-        EscribirTodas(salida, TextosFinal);
-    else if (!ventana.despedida.empty())
+    if (ventana.final) {
+        // The ending window's texts are the window's to show, and to translate.
+        for (std::u16string_view texto : TextosFinal)
+            Escribir(salida, catalogo.Traducir(texto));
+    } else if (!ventana.despedida.empty())
         Escribir(salida, ventana.despedida);
     else if (mostrarLista)
         EscribirTodas(salida, ventana.lista);
@@ -90,10 +94,12 @@ bool Terminal::Comando(std::u16string_view comando, std::ostream& salida, std::o
         return false;
     }
     if (comando == u"ayuda") {
-        EscribirAyuda(salida);
+        EscribirAyuda(salida, catalogo);
         return false;
     }
-    errores << "talpin-texto: orden desconocida «:" << nombre << "»; escribe :ayuda para ver la lista"
+    errores << "talpin-texto: "
+            << Utf8(ConDato(catalogo.Traducir(Texto(u"orden desconocida «:%s»; escribe :ayuda para ver la lista")),
+                            comando))
             << std::endl;
     return true;
 }

@@ -11,8 +11,9 @@
 // keys of the game window.
 class Terminal {
 public:
-    // Starts the game, as the game window's load handler does.
-    Terminal();
+    // Starts the game, as the game window's load handler does, in the
+    // catalog's language.
+    explicit Terminal(Catalogo catalogo = {});
 
     // Writes the message list as it stands, then an empty line, as after an
     // input line: at start, the opening.
@@ -25,6 +26,7 @@ public:
 private:
     bool Comando(std::u16string_view comando, std::ostream& salida, std::ostream& errores);
 
+    Catalogo catalogo;
     VentanaTexto ventana;
     FicheroPartida partida;
     Juego juego;

@@ -11,7 +11,9 @@ void VentanaTexto::CargarImagen(Imagen imagen, std::u16string_view fichero)
     const std::string nombre = Utf8(fichero);
     const std::string ruta = RutaGrafico(nombre);
     if (ruta.empty() || !LeerImagen(ruta)) {
-        std::fprintf(stderr, "talpin-texto: no se puede leer la imagen graficos/%s\n", nombre.c_str());
+        const std::u16string aviso =
+            ConDato(catalogo.Traducir(Texto(u"no se puede leer la imagen graficos/%s")), fichero);
+        std::fprintf(stderr, "talpin-texto: %s\n", Utf8(aviso).c_str());
         std::fflush(stderr);
     }
 }

@@ -12,15 +12,16 @@ const Historia& ElMonjeTalpin()
         Personajes,
         ListarObjetos,
         {
-            .apertura = u"Estás en la casa de Fray Supremus, también te acompaña Fray Cabronus.",
-            .noEntendido = u"Intenta expresarte de otra manera ...",
-            .despedida = u"¡Gracias por jugar!, y vuelva pronto",
-            .verbos = {u"Hablar ", u"Mirar ", u"Usar ", u"Mentir ", u"coger "},
-            .cabeceraObjetos = u"OBJETOS:",
-            .guardada = u"Partida guardada",
-            .noGuardada = u"No se ha podido guardar la partida.",
+            .apertura = Texto(u"Estás en la casa de Fray Supremus, también te acompaña Fray Cabronus."),
+            .noEntendido = Texto(u"Intenta expresarte de otra manera ..."),
+            .despedida = Texto(u"¡Gracias por jugar!, y vuelva pronto"),
+            // Translators: what each verb picture puts into the command box, blank and all: the verbs of the orders.
+            .verbos = {Texto(u"Hablar "), Texto(u"Mirar "), Texto(u"Usar "), Texto(u"Mentir "), Texto(u"coger ")},
+            .cabeceraObjetos = Texto(u"OBJETOS:"),
+            .guardada = Texto(u"Partida guardada"),
+            .noGuardada = Texto(u"No se ha podido guardar la partida."),
             .noCargada =
-                u"No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero.",
+                Texto(u"No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero."),
         },
     };
     return historia;

@@ -5,10 +5,10 @@
 void CalentarCondones(Juego& juego)
 {
     if (juego.estado.condones == 1) {
-        juego.Responder({u"Ahora la caja de condones está caliente"});
+        juego.Responder({Texto(u"Ahora la caja de condones está caliente")});
         juego.estado.condonesCalientes = 1;
     } else if (juego.estado.condones == 0) {
-        juego.Responder({u"¡No tengo ninguna caja de condones!"});
+        juego.Responder({Texto(u"¡No tengo ninguna caja de condones!")});
     } else {
         juego.Responder({});
     }
@@ -16,31 +16,31 @@ void CalentarCondones(Juego& juego)
 
 void MirarMicroondas(Juego& juego)
 {
-    juego.Responder({u"Un microondas, marca KAcne."});
+    juego.Responder({Texto(u"Un microondas, marca KAcne.")});
 }
 
 void MirarVerjaPatio(Juego& juego)
 {
-    juego.Responder({u"al otro lado, está el garaje ..."});
+    juego.Responder({Texto(u"al otro lado, está el garaje ...")});
 }
 
 void UsarVerjaPatio(Juego& juego)
 {
-    juego.Responder({u"Está cerrada con llave"});
+    juego.Responder({Texto(u"Está cerrada con llave")});
 }
 
 void UsarPozo(Juego& juego)
 {
-    juego.Responder({u"¿Con qué?, si tubiera algo eléctrico lo tiraría al agua, ¡tendría que molar!"});
+    juego.Responder({Texto(u"¿Con qué?, si tubiera algo eléctrico lo tiraría al agua, ¡tendría que molar!")});
 }
 
 // Seen again after a call, the number makes the phone usable once more.
 void MirarPozo(Juego& juego)
 {
     juego.Responder({
-        u"TALPÍN: En la tapa del pozo hay un teléfono, 555-555. Vaya sitio más raro para poner tu número.",
-        u"EXTRAÑO: Recuerda que todo esto no es más que un 'juego'.",
-        u"TALPÍN: Tú cállate, que nadie te ha preguntado.",
+        Texto(u"TALPÍN: En la tapa del pozo hay un teléfono, 555-555. Vaya sitio más raro para poner tu número."),
+        Texto(u"EXTRAÑO: Recuerda que todo esto no es más que un 'juego'."),
+        Texto(u"TALPÍN: Tú cállate, que nadie te ha preguntado."),
     });
     juego.estado.numeroPozo = 1;
 }
@@ -48,55 +48,55 @@ void MirarPozo(Juego& juego)
 // The sack never runs out of rotten apples.
 void CogerManzana(Juego& juego)
 {
-    juego.Responder({u"¡Una manzana podrida!, la cogeré ..."});
+    juego.Responder({Texto(u"¡Una manzana podrida!, la cogeré ...")});
     juego.estado.manzana = 1;
 }
 
 void UsarSaco(Juego& juego)
 {
-    juego.Responder({u"Déjate la droga ..."});
+    juego.Responder({Texto(u"Déjate la droga ...")});
 }
 
 void MirarSaco(Juego& juego)
 {
-    juego.Responder({u"¡Joder, ahí dentro hay una manzana podrida, y yo con el hambre que tengo!"});
+    juego.Responder({Texto(u"¡Joder, ahí dentro hay una manzana podrida, y yo con el hambre que tengo!")});
 }
 
 void MirarExtrano(Juego& juego)
 {
-    juego.Responder({u"Tiene cara de tonto"});
+    juego.Responder({Texto(u"Tiene cara de tonto")});
 }
 
 void MentirExtrano(Juego& juego)
 {
     juego.Responder({
-        u"TALPÍN: ¡Mira, mira, por ahí va corriendo un culo con patas!",
-        u"EXTRAÑO: Sí, sí, ya lo veo.",
-        u"TALPÍN: ¿Pero qué ... ? Ahora ya ni siquiera sé mentir como Dios manda.",
+        Texto(u"TALPÍN: ¡Mira, mira, por ahí va corriendo un culo con patas!"),
+        Texto(u"EXTRAÑO: Sí, sí, ya lo veo."),
+        Texto(u"TALPÍN: ¿Pero qué ... ? Ahora ya ni siquiera sé mentir como Dios manda."),
     });
 }
 
 void HablarExtrano(Juego& juego)
 {
     juego.Responder({
-        u"TALPÍN: ¿Y tú quién coño eres?",
-        u"EXTRAÑO: Soy un personaje que está en esta aventura sólo de decorado.",
-        u"TALPÍN: ¿Cómo? ¿Qué quieres decir?",
-        u"EXTRAÑO: Trombulix Juegos me creó sólo para que hubiera más personajes.",
-        u"TALPÍN: ¿Y eso por qué?",
-        u"EXTRAÑO: Es simplemente un contrato que tengo con Trombulix Juegos.",
-        u"TALPÍN: Ah, un contrato ... pues menudo trato. ¿Y qué se supone que tienes que hacer?",
-        u"EXTRAÑO: Nada. Estar aquí de pie y esperar a que alguien me hable.",
-        u"TALPÍN: ¿Y eso no te cansa?",
-        u"EXTRAÑO: Sí, pero el trabajo es el trabajo. Tú relájate y pasa de mí.",
-        u"TALPÍN: Vale, pues que te den por culo.",
-        u"EXTRAÑO: Vale. Si te aburres, ya sabes, puedes hablar conmigo.",
+        Texto(u"TALPÍN: ¿Y tú quién coño eres?"),
+        Texto(u"EXTRAÑO: Soy un personaje que está en esta aventura sólo de decorado."),
+        Texto(u"TALPÍN: ¿Cómo? ¿Qué quieres decir?"),
+        Texto(u"EXTRAÑO: Trombulix Juegos me creó sólo para que hubiera más personajes."),
+        Texto(u"TALPÍN: ¿Y eso por qué?"),
+        Texto(u"EXTRAÑO: Es simplemente un contrato que tengo con Trombulix Juegos."),
+        Texto(u"TALPÍN: Ah, un contrato ... pues menudo trato. ¿Y qué se supone que tienes que hacer?"),
+        Texto(u"EXTRAÑO: Nada. Estar aquí de pie y esperar a que alguien me hable."),
+        Texto(u"TALPÍN: ¿Y eso no te cansa?"),
+        Texto(u"EXTRAÑO: Sí, pero el trabajo es el trabajo. Tú relájate y pasa de mí."),
+        Texto(u"TALPÍN: Vale, pues que te den por culo."),
+        Texto(u"EXTRAÑO: Vale. Si te aburres, ya sabes, puedes hablar conmigo."),
     });
 }
 
 // Once thrown into the jug the apple is not there to look at.
 void MirarManzana(Juego& juego)
 {
-    juego.ResponderSegun(juego.estado.manzana, u"No gasto de eso",
-                   u"Está más podrida que los calzoncillos de Fray Cabronus ...");
+    juego.ResponderSegun(juego.estado.manzana, Texto(u"No gasto de eso"),
+                   Texto(u"Está más podrida que los calzoncillos de Fray Cabronus ..."));
 }

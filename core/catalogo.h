@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The marks that xgettext looks for: a text of the game, and an order of
+// the phrase table (extracted with the context "orden"). They are the
+// Spanish texts themselves; the game translates them where it shows them.
+constexpr std::u16string_view Texto(std::u16string_view texto) { return texto; }
+constexpr std::u16string_view Orden(std::u16string_view frase) { return frase; }
+
+// The context of the phrase table's orders in the catalogs.
+inline constexpr std::u16string_view contextoOrden = u"orden";
+
+// The game's texts in one language, as msgfmt compiles them from a PO file.
+// Spanish is the source: its catalog is empty, and every text is its own.
+class Catalogo {
+public:
+    // The one empty catalog, for games played in Spanish.
+    static const Catalogo& Ninguno();
+
+    // The translation of a Spanish text, or the text itself when the
+    // catalog has none.
+    std::u16string_view Traducir(std::u16string_view texto) const;
+    std::u16string_view Traducir(std::u16string_view contexto, std::u16string_view texto) const;
+
+    // Whether it translates nothing, as Spanish's.
+    bool Vacio() const { return traducciones.empty(); }
+
+private:
+    friend std::optional<Catalogo> LeerCatalogo(std::string_view bytes);
+
+    // By msgid, which a context precedes as in the file: "orden\4RETRO".
+    std::map<std::u16string, std::u16string, std::less<>> traducciones;
+};
+
+// A message whose "%s" (a C format, as xgettext marks it and msgfmt checks
+// it) stands for `dato`.
+std::u16string ConDato(std::u16string_view mensaje, std::u16string_view dato);
+
+// A catalog of this game is some tens of kilobytes; a file far larger is no
+// catalog, and reading it all would hold up the start.
+constexpr std::size_t tamanoMaximoCatalogo = 1024 * 1024;
+
+// Reads a compiled catalog (a .mo file), all or nothing: either endianness,
+// every string inside the file and in UTF-8, no msgid twice, a header that
+// names no other charset, no more than tamanoMaximoCatalogo bytes.
+std::optional<Catalogo> LeerCatalogo(std::string_view bytes);
