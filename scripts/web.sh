@@ -9,8 +9,9 @@ cd "$(dirname "$0")/.."
 # emscripten; fonttools and brotli reduce the faces to the characters they
 # show as WOFF2, with Debian's python3 (not one first on PATH without them);
 # fontconfig finds their files; librsvg, scour and ImageMagick make and
-# check the pictures, whose lettering is in the free faces too.
-bash scripts/instalar-paquetes.sh emscripten python3-fonttools python3-brotli fontconfig \
+# check the pictures, whose lettering is in the free faces too; gettext
+# compiles the catalogs.
+bash scripts/instalar-paquetes.sh emscripten gettext python3-fonttools python3-brotli fontconfig \
   librsvg2-bin scour imagemagick $(sed -n '/^# Free faces/,/^#/{/^[^#]/p}' scripts/debian-packages.txt)
 # emcc finds its acorn module only there.
 export NODE_PATH=/usr/share/nodejs
@@ -20,9 +21,14 @@ cmake --build build-emscripten -j 2
 
 sitio=build-web
 rm -rf "$sitio"
-mkdir -p "$sitio"/graficos "$sitio"/recursos "$sitio"/caras "$sitio"/iconos
-node build-emscripten/web/talpin_pagina.js "$sitio" arte/ficheros.txt web/estilo.css web/movil.css web/pagina.js \
-  escritorio/org.example.talpin.desktop.in
+mkdir -p "$sitio"/graficos "$sitio"/recursos "$sitio"/caras "$sitio"/iconos "$sitio"/locale
+# The catalogs of po/LINGUAS, compiled by the build: the page is written in
+# each language, and both games read them.
+for idioma in $(grep -v '^#' po/LINGUAS); do
+  cp -r build-emscripten/locale/"$idioma" "$sitio"/locale/
+done
+node build-emscripten/web/talpin_pagina.js "$sitio" arte/ficheros.txt web/estilo.css web/movil.css web/idioma.js \
+  web/pagina.js escritorio/org.example.talpin.desktop.in
 cp build-emscripten/web/talpin.js build-emscripten/web/talpin.wasm "$sitio"/
 cp build-emscripten/web/talpin-texto.js "$sitio"/
 cp web/iconos/*.png escritorio/iconos/talpin-48.png "$sitio"/iconos/
