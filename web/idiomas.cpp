@@ -65,6 +65,19 @@ std::vector<Idioma> LeerIdiomas(const std::string& carpeta)
     return idiomas;
 }
 
+std::string JsonDeFicheros(const std::vector<Idioma>& idiomas)
+{
+    val propios = val::object();
+    for (const Idioma& idioma : idiomas) {
+        val ficheros = val::array();
+        for (const std::string& fichero : {idioma.Pagina(), idioma.Manifiesto(), idioma.RutaCatalogo()})
+            if (!fichero.empty())
+                ficheros.call<void>("push", fichero);
+        propios.set(idioma.Etiqueta(), ficheros);
+    }
+    return val::global("JSON").call<std::string>("stringify", propios);
+}
+
 std::string JsonDeIdiomas(const std::vector<Idioma>& idiomas, const Idioma& actual)
 {
     val paginas = val::object();

@@ -30,6 +30,10 @@ struct Idioma {
 // be read, so that no page goes out with a catalog its game can't read.
 std::vector<Idioma> LeerIdiomas(const std::string& carpeta);
 
+// For the service worker: each language's own files, by its tag, its
+// page first, as JSON.
+std::string JsonDeFicheros(const std::vector<Idioma>& idiomas);
+
 // For each page's script: its language's tag, and every language's tag
 // with its page, as JSON.
 std::string JsonDeIdiomas(const std::vector<Idioma>& idiomas, const Idioma& actual);

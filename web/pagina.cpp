@@ -4,7 +4,8 @@
 // Spanish, index.LL.html in the others) and its web app manifest; ids.mjs,
 // the views' element ids for the tests and scripts, and for scripts/web.sh
 // caras.txt, the faces to reduce with the characters each shows, and
-// dibujos.txt, the drawings to make from arte/ficheros.txt. The languages
+// dibujos.txt, the drawings to make from arte/ficheros.txt, and
+// idiomas.json, each language's own files. The languages
 // are those with a compiled catalog in CARPETA/locale.
 //   pagina CARPETA arte/ficheros.txt web/estilo.css web/movil.css web/idioma.js web/pagina.js ENTRADA.desktop
 #include "core/utf8.h"
@@ -152,13 +153,15 @@ int main(int argc, char* argv[])
     for (std::size_t i = 0; i < idiomas.size(); ++i) {
         const Idioma& idioma = idiomas[i];
         const std::string fichero = idioma.Pagina() == "./" ? "index.html" : idioma.Pagina();
-        hecho = hecho && Escribir(carpeta + "/" + fichero, Pagina(idioma, idiomas, vistas[i], descripcion, guiones, ids))
+        hecho = hecho
+            && Escribir(carpeta + "/" + fichero, Pagina(idioma, idiomas, vistas[i], descripcion, guiones, ids))
             && Escribir(carpeta + "/" + idioma.Manifiesto(), Manifiesto(idioma, idioma.T(Utf16(descripcion))));
     }
     hecho = hecho
         && Escribir(carpeta + "/ids.mjs",
             "// The page's element ids, by view, as web/pagina.cpp gives them.\nexport const ids = "
                 + JsonDeIds(ids) + ";\n")
+        && Escribir(carpeta + "/idiomas.json", JsonDeFicheros(idiomas))
         && Escribir(carpeta + "/caras.txt", ListaDeCaras(idiomas))
         && Escribir(carpeta + "/dibujos.txt", ListaDeDibujos(dibujos));
     if (!hecho)

@@ -368,10 +368,11 @@
     });
 
   // Offline after the first game: the service worker caches the
-  // page once the game has started, so the first visit loads only what the
-  // title and the opening need.
+  // page, in its language, once the game has started, so the first visit
+  // loads only what the title and the opening need.
   function Instalar() {
-    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+    if ('serviceWorker' in navigator)
+      navigator.serviceWorker.register(`sw.js?idioma=${encodeURIComponent(idiomas.idioma)}`).catch(() => {});
   }
   if (navigator.serviceWorker && navigator.serviceWorker.controller) {
     Instalar();

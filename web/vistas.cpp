@@ -105,8 +105,8 @@ private:
         for (const ::Control& opcion : pantalla.controles) {
             if (opcion.dentro != menu.nombre)
                 continue;
-            // The other languages, after the page's own items.
-            if (anterior && anterior->soloPagina && !opcion.soloPagina)
+            // The other languages, before the page's own items.
+            if (opcion.soloPagina && !(anterior && anterior->soloPagina))
                 html += Idiomas();
             anterior = &opcion;
             std::string aviso;
@@ -150,7 +150,8 @@ private:
         std::string descripcion;
         if (!control.descripcion.empty()) {
             const std::string idDescripcion = Id(control.nombre, "descripcion");
-            html += F(R"(<span id="{}" class="oculto">{}</span>)", {idDescripcion, Html(idioma.T(control.descripcion))});
+            html += F(R"(<span id="{}" class="oculto">{}</span>)",
+                {idDescripcion, Html(idioma.T(control.descripcion))});
             descripcion = F(R"( aria-describedby="{}")", {idDescripcion});
         }
         switch (control.clase) {

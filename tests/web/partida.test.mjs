@@ -127,10 +127,11 @@ test('the browser is asked to keep the saved game for good at the first save, no
   await pagina.browserContext().close();
 });
 
-test('a browser in English gets the page and the game in English, and Español chosen from the menu stays', async () => {
+test('an English browser gets the page and the game in English; Español chosen from the menu stays', async () => {
   const T = Catalogo('en');
   const pagina = await (await chromium.navegador.createBrowserContext()).newPage();
-  await pagina.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'languages', { get: () => ['en-GB', 'es'] }));
+  await pagina.evaluateOnNewDocument(() =>
+    Object.defineProperty(navigator, 'languages', { get: () => ['en-GB', 'es'] }));
   await pagina.goto(chromium.servidor.url);
   await pagina.waitForSelector('html[lang="en"][data-listo]');
   const Rotulo = () => pagina.$eval(`#${ids.Principal.Command1}`, (boton) => boton.textContent);
