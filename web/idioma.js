@@ -17,7 +17,8 @@
     return etiquetas.find((etiqueta) => etiqueta.toLowerCase() === minusculas)
       ?? etiquetas.find((etiqueta) => etiqueta.toLowerCase() === minusculas.split('-')[0]);
   };
-  const pedidos = elegido ? [elegido] : [...(navigator.languages ?? [navigator.language])];
+  // A choice whose language the site no longer has leaves it to the browser.
+  const pedidos = [...(elegido ? [elegido] : []), ...(navigator.languages ?? [navigator.language])];
   const hallado = pedidos.map(Pagina).find(Boolean) ?? etiquetas[0]; // Spanish, the first
   if (hallado !== idioma) location.replace(paginas[hallado] + location.search + location.hash);
 })();

@@ -323,7 +323,7 @@
       try {
         localStorage.setItem('idioma', item.dataset.idioma);
       } catch (fallo) {
-        // Not kept: this visit's page changes all the same.
+        // Not kept: the new page goes by the browser's languages.
       }
       Retener();
       location.replace(idiomas.paginas[item.dataset.idioma]);
