@@ -20,5 +20,9 @@
   // A choice whose language the site no longer has leaves it to the browser.
   const pedidos = [...(elegido ? [elegido] : []), ...(navigator.languages ?? [navigator.language])];
   const hallado = pedidos.map(Pagina).find(Boolean) ?? etiquetas[0]; // Spanish, the first
-  if (hallado !== idioma) location.replace(paginas[hallado] + location.search + location.hash);
+  // The rest of this page is not loaded, nor anything it names.
+  if (hallado !== idioma) {
+    window.stop();
+    location.replace(paginas[hallado] + location.search + location.hash);
+  }
 })();

@@ -23,6 +23,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -119,6 +120,20 @@ std::string Pagina(const Idioma& idioma, const std::vector<Idioma>& idiomas, con
     return html;
 }
 
+// A script without its comment lines, which are for its readers, not for
+// the players' browsers. The page's scripts hold no multi-line string.
+std::string SinComentarios(const std::string& guion)
+{
+    std::istringstream lineas(guion);
+    std::string sin, linea;
+    while (std::getline(lineas, linea)) {
+        const std::size_t texto = linea.find_first_not_of(' ');
+        if (texto == linea.npos || linea.compare(texto, 2, "//") != 0)
+            sin += linea + '\n';
+    }
+    return sin;
+}
+
 bool Escribir(const std::string& ruta, const std::string& contenido)
 {
     std::ofstream fichero(ruta, std::ios::binary);
@@ -138,7 +153,8 @@ int main(int argc, char* argv[])
     const std::string carpeta = argv[1];
     const Dibujos dibujos = LeerDibujos(argv[2]);
     ComprobarFotosDelJuego(dibujos);
-    const Guiones guiones{Leer(argv[3]), Leer(argv[4]), Leer(argv[5]), Leer(argv[6])};
+    const Guiones guiones{
+        Leer(argv[3]), Leer(argv[4]), SinComentarios(Leer(argv[5])), SinComentarios(Leer(argv[6]))};
     const std::string descripcion = Descripcion(argv[7]);
     const std::vector<Idioma> idiomas = LeerIdiomas(carpeta + "/locale");
     // Every view first: each page holds the ids of all.
