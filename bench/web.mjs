@@ -75,6 +75,8 @@ async function Visita(url, navegador, idioma) {
   let bytes = 0;
   cdp.on('Network.loadingFinished', (evento) => { bytes += evento.encodedDataLength; });
   await pagina.goto(url);
+  // The language's page, which the site's own sends the browser to.
+  if (idioma) await pagina.waitForSelector(`html[lang="${idioma}"][data-listo]`);
   const titulo = await Marca(pagina, 'titulo-listo');
   const cargado = await Marca(pagina, 'juego-listo');
   const juego = await pagina.evaluate((ids) => new Promise((hecho) => {
@@ -144,6 +146,7 @@ for (const idioma of otros) {
 const Copia = async (url, idioma) => {
   const pagina = await Pestana(navegador, idioma);
   await pagina.goto(url);
+  if (idioma) await pagina.waitForSelector(`html[lang="${idioma}"][data-listo]`);
   const copia = await pagina.evaluate(async () => {
     await navigator.serviceWorker.ready;
     let ficheros = 0;

@@ -71,14 +71,20 @@ rm "$sitio/dibujos.txt"
 
 # The service worker caches every file of the page (the node game and the
 # ids for the tests aside), index.html as "./", each language's own files
-# only for that language's page (idiomas.json, from the generator); its
-# version is a digest of them all, so any change makes a new one.
+# only for that language's page (idiomas.json, from the generator), and not
+# the manifest's icons, which the browser fetches to install the page and
+# keeps itself; its version is a digest of them all, so any change makes a
+# new one.
 propios=$(node -p "Object.values(require('./$sitio/idiomas.json')).flat().join('\n')")
+iconos=$(node -p "JSON.parse(require('fs').readFileSync('$sitio/manifest.webmanifest')).icons
+  .map((icono) => icono.src).join('\n')")
 idiomas=$(cat "$sitio/idiomas.json")
 rm "$sitio/idiomas.json"
 ficheros=$(cd "$sitio" && find . -type f ! -name talpin-texto.js ! -name ids.mjs | sed 's|^\./||' | LC_ALL=C sort)
 version=$(cd "$sitio" && sha256sum $ficheros | sha256sum | cut -c1-16)
-lista=$(for f in $ficheros; do [ "$f" = index.html ] || grep -qxF "$f" <<< "$propios" || printf '"%s",' "$f"; done)
+lista=$(for f in $ficheros; do
+  [ "$f" = index.html ] || grep -qxF "$f" <<< "$propios"$'\n'"$iconos" || printf '"%s",' "$f"
+done)
 sed -e "s|@VERSION@|talpin-$version|" -e "s|@IDIOMAS@|$idiomas|" -e "s|@FICHEROS@|${lista%,}|" web/sw.js \
   > "$sitio/sw.js"
 echo "$sitio/ (version $version) and $sitio/talpin-texto.js"
