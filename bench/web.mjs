@@ -4,7 +4,9 @@
 // - the page's own code (WebAssembly, JavaScript, HTML, CSS), gzip -9;
 // - the copy kept for offline play: the service worker's cache, whole;
 // - what a first visit transfers at 1x density until the game view shows
-//   the opening line, its pictures and faces;
+//   the opening line, its pictures and faces, from a browser in Spanish and
+//   from one in each other language of the site (which the copy kept for
+//   offline play is measured in too);
 // - navigation to the title view ready for input, beside a bare page with
 //   one button measured in the same browser, first and later visits;
 // - navigation to the game loaded, and "Juego" then to the opening line.
@@ -58,16 +60,27 @@ async function VisitaDesnuda(url, navegador) {
   return { titulo };
 }
 
+// A new tab whose browser asks for `idioma` first, where one is given.
+async function Pestana(navegador, idioma) {
+  const pagina = await navegador.newPage();
+  if (idioma) await pagina.evaluateOnNewDocument((idioma) => {
+    Object.defineProperty(navigator, 'languages', { get: () => [idioma] });
+  }, idioma);
+  return pagina;
+}
+
 // One visit of the page: the title view ready, the game loaded, "Juego"
 // pressed, and the bytes the game view needed to show.
-async function Visita(url, navegador) {
-  const pagina = await navegador.newPage();
+async function Visita(url, navegador, idioma) {
+  const pagina = await Pestana(navegador, idioma);
   await pagina.goto('about:blank');
   const cdp = await pagina.createCDPSession();
   await cdp.send('Network.enable');
   let bytes = 0;
   cdp.on('Network.loadingFinished', (evento) => { bytes += evento.encodedDataLength; });
   await pagina.goto(url);
+  // The language's page, which the site's own sends the browser to.
+  if (idioma) await pagina.waitForSelector(`html[lang="${idioma}"][data-listo]`);
   const titulo = await Listo(pagina, 'titulo-listo');
   const cargado = await Marca(pagina, 'juego-listo');
   const juego = await pagina.evaluate((ids) => new Promise((hecho) => {
@@ -118,14 +131,26 @@ await Ambas(0, { pagina: [], desnuda: [] }, navegador);
 const primeras = { pagina: [], desnuda: [] };
 for (let i = 0; i < veces; ++i) await Ambas(i, primeras, navegador);
 
-const servidor = await Servir(sitio);
-const servidorDesnudo = await Servir(desnuda);
-await Visita(servidor.url, navegador);
-await VisitaDesnuda(servidorDesnudo.url, navegador);
-// The copy kept for offline play, once the worker has it all.
-const { ficheros, guardados } = await (async () => {
-  const pagina = await navegador.newPage();
-  await pagina.goto(servidor.url);
+// The site's other languages, as its pages list them.
+const { paginas } = JSON.parse(/<script id="idiomas"[^>]*>([^<]*)<\/script>/.exec(
+  readFileSync(join(sitio, 'index.html'), 'utf8'))[1]);
+const otros = Object.keys(paginas).slice(1);
+const otrasPrimeras = {};
+for (const idioma of otros) {
+  otrasPrimeras[idioma] = [];
+  for (let i = 0; i < 3; ++i) {
+    const este = await Abrir();
+    otrasPrimeras[idioma].push(await PrimeraVisita(sitio, (url, nav) => Visita(url, nav, idioma), este));
+    await este.close();
+  }
+}
+
+// The copy kept for offline play, once the worker has it all, in a browser
+// that asks for `idioma`.
+const Copia = async (url, idioma) => {
+  const pagina = await Pestana(navegador, idioma);
+  await pagina.goto(url);
+  if (idioma) await pagina.waitForSelector(`html[lang="${idioma}"][data-listo]`);
   const copia = await pagina.evaluate(async () => {
     await navigator.serviceWorker.ready;
     let ficheros = 0;
@@ -141,7 +166,19 @@ const { ficheros, guardados } = await (async () => {
   });
   await pagina.close();
   return copia;
-})();
+};
+const copiasOtras = {};
+for (const idioma of otros) {
+  const servidorOtro = await Servir(sitio);
+  await Visita(servidorOtro.url, navegador, idioma);
+  copiasOtras[idioma] = await Copia(servidorOtro.url, idioma);
+  await servidorOtro.parar();
+}
+const servidor = await Servir(sitio);
+const servidorDesnudo = await Servir(desnuda);
+await Visita(servidor.url, navegador);
+await VisitaDesnuda(servidorDesnudo.url, navegador);
+const { ficheros, guardados } = await Copia(servidor.url);
 const luego = { pagina: [], desnuda: [] };
 for (let i = 0; i < veces; ++i) {
   luego.pagina.push(await Visita(servidor.url, navegador));
@@ -163,9 +200,18 @@ console.log(`load average while measuring: ${loadavg().map((l) => l.toFixed(1)).
 console.log(`page's own code, gzip -9:                   ${KiB(comprimido)}  (target 100 KiB: ${Cumple(comprimido, 100 * 1024)})`);
 console.log(`copy kept for offline play:                 ${ficheros} files, ${KiB(guardados)}`
   + `  (target 400 KiB: ${Cumple(guardados, 400 * 1024)})`);
+for (const idioma of otros) {
+  const copia = copiasOtras[idioma];
+  console.log(`  the same in ${idioma}:`.padEnd(44) + ` ${copia.ficheros} files, ${KiB(copia.guardados)}`
+    + `  (target 400 KiB: ${Cumple(copia.guardados, 400 * 1024)})`);
+}
 const transferidos = De(nuevas.pagina, 'bytes');
 console.log(`first visit, transferred until the opening line: ${KiB(transferidos)}`
   + `  (target 250 KiB: ${Cumple(transferidos, 250 * 1024)})`);
+for (const idioma of otros) {
+  const otros = De(otrasPrimeras[idioma], 'bytes');
+  console.log(`  the same in ${idioma}:`.padEnd(49) + `${KiB(otros)}  (target 250 KiB: ${Cumple(otros, 250 * 1024)})`);
+}
 console.log('');
 Fila('', ['new browser', 'first visit', 'later visit']);
 Fila('navigation to the title view ready', columnas.map((c) => ms(De(c.pagina, 'titulo'))));

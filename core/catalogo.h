@@ -31,6 +31,13 @@ public:
     // Whether it translates nothing, as Spanish's.
     bool Vacio() const { return traducciones.empty(); }
 
+    // Each translation it holds: the characters the language writes.
+    template <class Funcion> void ParaCadaTraduccion(Funcion funcion) const
+    {
+        for (const auto& [texto, traduccion] : traducciones)
+            funcion(std::u16string_view(traduccion));
+    }
+
 private:
     friend std::optional<Catalogo> LeerCatalogo(std::string_view bytes);
 

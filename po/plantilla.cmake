@@ -9,7 +9,7 @@
 # committed template is the one the code gives.
 cmake_minimum_required(VERSION 3.25)
 
-set(carpetas core world plataforma presentacion texto ui screens app)
+set(carpetas core world plataforma presentacion texto ui screens app web)
 set(plantilla ${RAIZ}/po/talpin.pot)
 
 # The context the game looks orders up with, from where the game says it.

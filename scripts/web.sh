@@ -9,8 +9,9 @@ cd "$(dirname "$0")/.."
 # emscripten; fonttools and brotli reduce the faces to the characters they
 # show as WOFF2, with Debian's python3 (not one first on PATH without them);
 # fontconfig finds their files; librsvg, scour and ImageMagick make and
-# check the pictures, whose lettering is in the free faces too.
-bash scripts/instalar-paquetes.sh emscripten python3-fonttools python3-brotli fontconfig \
+# check the pictures, whose lettering is in the free faces too; gettext
+# compiles the catalogs.
+bash scripts/instalar-paquetes.sh emscripten gettext python3-fonttools python3-brotli fontconfig \
   librsvg2-bin scour imagemagick $(sed -n '/^# Free faces/,/^#/{/^[^#]/p}' scripts/debian-packages.txt)
 # emcc finds its acorn module only there.
 export NODE_PATH=/usr/share/nodejs
@@ -20,9 +21,14 @@ cmake --build build-emscripten -j 2
 
 sitio=build-web
 rm -rf "$sitio"
-mkdir -p "$sitio"/graficos "$sitio"/recursos "$sitio"/caras "$sitio"/iconos
-node build-emscripten/web/talpin_pagina.js "$sitio" arte/ficheros.txt web/estilo.css web/movil.css web/pagina.js \
-  escritorio/org.example.talpin.desktop.in
+mkdir -p "$sitio"/graficos "$sitio"/recursos "$sitio"/caras "$sitio"/iconos "$sitio"/locale
+# The catalogs of po/LINGUAS, compiled by the build: the page is written in
+# each language, and both games read them.
+for idioma in $(grep -v '^#' po/LINGUAS); do
+  cp -r build-emscripten/locale/"$idioma" "$sitio"/locale/
+done
+node build-emscripten/web/talpin_pagina.js "$sitio" arte/ficheros.txt web/estilo.css web/movil.css web/idioma.js \
+  web/pagina.js escritorio/org.example.talpin.desktop.in
 cp build-emscripten/web/talpin.js build-emscripten/web/talpin.wasm "$sitio"/
 cp build-emscripten/web/talpin-texto.js "$sitio"/
 cp web/iconos/*.png escritorio/iconos/talpin-48.png "$sitio"/iconos/
@@ -64,10 +70,21 @@ done < "$sitio/dibujos.txt"
 rm "$sitio/dibujos.txt"
 
 # The service worker caches every file of the page (the node game and the
-# ids for the tests aside), index.html as "./"; its version is a digest of
-# them all, so any change makes a new one.
+# ids for the tests aside), index.html as "./", each language's own files
+# only for that language's page (idiomas.json, from the generator), and not
+# the manifest's icons, which the browser fetches to install the page and
+# keeps itself; its version is a digest of them all, so any change makes a
+# new one.
+propios=$(node -p "Object.values(require('./$sitio/idiomas.json')).flat().join('\n')")
+iconos=$(node -p "JSON.parse(require('fs').readFileSync('$sitio/manifest.webmanifest')).icons
+  .map((icono) => icono.src).join('\n')")
+idiomas=$(cat "$sitio/idiomas.json")
+rm "$sitio/idiomas.json"
 ficheros=$(cd "$sitio" && find . -type f ! -name talpin-texto.js ! -name ids.mjs | sed 's|^\./||' | LC_ALL=C sort)
 version=$(cd "$sitio" && sha256sum $ficheros | sha256sum | cut -c1-16)
-lista=$(printf '"./",'; for f in $ficheros; do [ "$f" = index.html ] || printf '"%s",' "$f"; done)
-sed -e "s|@VERSION@|talpin-$version|" -e "s|@FICHEROS@|${lista%,}|" web/sw.js > "$sitio/sw.js"
+lista=$(for f in $ficheros; do
+  [ "$f" = index.html ] || grep -qxF "$f" <<< "$propios"$'\n'"$iconos" || printf '"%s",' "$f"
+done)
+sed -e "s|@VERSION@|talpin-$version|" -e "s|@IDIOMAS@|$idiomas|" -e "s|@FICHEROS@|${lista%,}|" web/sw.js \
+  > "$sitio/sw.js"
 echo "$sitio/ (version $version) and $sitio/talpin-texto.js"

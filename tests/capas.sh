@@ -8,7 +8,7 @@
 #   texto                     ->  core, world, plataforma, texto
 #   ui                        ->  core, world, plataforma, presentacion, ui
 #   screens                   ->  core, world, plataforma, presentacion, ui, screens
-#   web                       ->  core, world, presentacion, texto, web
+#   web                       ->  core, world, plataforma, presentacion, texto, web
 #   fuzz                      ->  core, world, plataforma
 # The engine, the story, the platform layer, what the front ends show alike
 # and the terminal game are standard C++: each of their files builds with no Qt on the include path.
@@ -29,7 +29,7 @@ revisar presentacion 'presentacion|core/mandos\.h|core/catalogo\.h'
 revisar texto 'core|world|plataforma|texto'
 revisar ui 'core|world|plataforma|presentacion|ui'
 revisar screens 'core|world|plataforma|presentacion|ui|screens'
-revisar web 'core|world|presentacion|texto|web'
+revisar web 'core|world|plataforma|presentacion|texto|web'
 revisar fuzz 'core|world|plataforma'
 
 for fichero in core/*.cpp world/*.cpp plataforma/*.cpp presentacion/*.cpp texto/*.cpp; do

@@ -105,8 +105,6 @@ private slots:
     {
         QFETCH(QString, fichero);
         for (const Tramo& tramo : LeerGuion(fichero)) {
-            if (!tramo.entorno.isEmpty() && qEnvironmentVariableIsSet("TALPIN_TEXTO_JS"))
-                QSKIP("the node twin has no catalogs");
             const Salida juego = JugarTramo(tramo, tramo.entrada);
             QCOMPARE(juego.estado, 0);
             QCOMPARE(juego.errores, QString());

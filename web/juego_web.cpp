@@ -52,6 +52,9 @@ public:
     std::optional<std::string> aGuardar;
 };
 
+// The page's language, which its first input gives; Spanish until then.
+Catalogo catalogo;
+
 // The game window as the page shows it: what one input changed, gathered
 // for the record, so that a screen reader hears the answer once.
 class VentanaWeb final : public Ventana {
@@ -119,7 +122,8 @@ public:
             respuesta.set("vista", std::string(PantallaFinal().nombre));
         if (cambios.despedida) {
             const Mensaje& salir = MensajeSalir();
-            respuesta.set("aviso", Aviso(salir.titulo, *cambios.despedida, salir.exclamacion, true));
+            respuesta.set(
+                "aviso", Aviso(catalogo.Traducir(salir.titulo), *cambios.despedida, salir.exclamacion, true));
         }
         cambios = {};
     }
@@ -152,14 +156,34 @@ private:
 
 VentanaWeb ventana;
 AlmacenWeb almacen;
-Juego juego(ventana, almacen, ElMonjeTalpin());
+std::optional<Juego> juego;
 Historial historial;
+
+// The game in the page's language, made at its first input.
+Juego& ElJuego()
+{
+    if (!juego)
+        juego.emplace(ventana, almacen, ElMonjeTalpin(), catalogo);
+    return *juego;
+}
+
+// "idioma": the page's language, a compiled catalog, before the game is
+// made. One the game can't read leaves it in Spanish, as the terminal's.
+void Idioma(const val& bytes)
+{
+    if (juego || !bytes.instanceof(val::global("Uint8Array")))
+        return;
+    const std::string mo = bytes.call<val>("subarray", 0, int(tamanoMaximoCatalogo + 1)).as<std::string>();
+    if (std::optional<Catalogo> leido = LeerCatalogo(mo))
+        catalogo = std::move(*leido);
+}
 
 // A menu item's failure, in a message box named after the item, with the
 // game's own line for it.
 val Fallo(std::string_view opcion, std::u16string_view texto)
 {
-    return VentanaWeb::Aviso(Buscar(PantallaPrincipal(), opcion).texto, texto, false, false);
+    return VentanaWeb::Aviso(
+        catalogo.Traducir(Buscar(PantallaPrincipal(), opcion).texto), catalogo.Traducir(texto), false, false);
 }
 
 // "Subir partida": a desktop's file becomes the saved game, if the game's
@@ -193,7 +217,7 @@ void Reanudar(const val& guardado)
             return;
         lista.push_back(lineas[i].as<std::u16string>());
     }
-    if (!juego.Reanudar(partida.as<std::string>()))
+    if (!ElJuego().Reanudar(partida.as<std::string>()))
         return;
     ventana.VaciarLista();
     for (const std::u16string& linea : lista)
@@ -208,7 +232,8 @@ void Reanudar(const val& guardado)
 // One input, by its name: a control of the game window as core/mandos.h
 // names it, or "empezar" (the first "Juego"), "arriba" and "abajo" (the
 // orders sent, recalled into the command box), "descargar" and "subir"
-// (the title's menu items), "reanudar" (a tab brought back). With it, the
+// (the title's menu items), "reanudar" (a tab brought back), "idioma" (the
+// page's catalog, its "catalogo", before any other). With it, the
 // saved game the page keeps ("partida"), and whether the browser refused
 // the line the answer before named ("rechazada").
 val Atender(val entrada)
@@ -226,9 +251,9 @@ val Atender(val entrada)
         ventana.LeerCaja(entrada);
         if (mando->mando == Mando::Intro)
             historial.Anotar(ventana.LeerOrdenes());
-        juego.Pulsar(mando->mando);
+        ElJuego().Pulsar(mando->mando);
     } else if (orden == "empezar") {
-        juego.Empezar();
+        ElJuego().Empezar();
     } else if (orden == "arriba" || orden == "abajo") {
         // The caret goes to the end, to go on typing.
         if (const std::optional<std::u16string> anotada =
@@ -244,6 +269,8 @@ val Atender(val entrada)
         Subir(entrada["fichero"], respuesta);
     } else if (orden == "reanudar") {
         Reanudar(entrada["guardado"]);
+    } else if (orden == "idioma") {
+        Idioma(entrada["catalogo"]);
     }
 
     ventana.Escribir(respuesta);
@@ -251,10 +278,10 @@ val Atender(val entrada)
         respuesta.set("guardar", *almacen.aGuardar);
     // Once the game has started: its state, which the page keeps for the
     // tab, and the names a screen reader gives the two pictures.
-    if (EsLugar(juego.estado.lugar)) {
-        respuesta.set("estado", TextoPartida(juego.estado));
-        respuesta.set("nombreLugar", std::u16string(juego.NombreLugar()));
-        respuesta.set("nombrePersonaje", std::u16string(juego.NombrePersonaje()));
+    if (juego && EsLugar(juego->estado.lugar)) {
+        respuesta.set("estado", TextoPartida(juego->estado));
+        respuesta.set("nombreLugar", std::u16string(juego->NombreLugar()));
+        respuesta.set("nombrePersonaje", std::u16string(juego->NombrePersonaje()));
     }
     return respuesta;
 }

@@ -80,19 +80,37 @@ std::set<Estilo> EstilosDelJuego()
 
 // The characters each face shows in the page's fixed texts, the hidden
 // descriptions beside the controls included, and the blank.
-std::map<Estilo, std::set<char16_t>> Letras()
+std::map<Estilo, std::set<char16_t>> Letras(std::span<const Idioma> idiomas)
 {
     std::map<Estilo, std::set<char16_t>> letras;
-    for (const Pantalla* pantalla : Pantallas())
-        for (const Control& control : pantalla->controles) {
-            if (control.clase == Clase::Menu || control.clase == Clase::Opcion)
-                continue; // in the page's own face
-            for (char16_t c : Mostrado(*pantalla, control) + u' ')
-                letras[EstiloDeControl(*pantalla, control)].insert(c);
-            for (char16_t c : control.descripcion)
-                letras[EstiloAlrededor(*pantalla, control)].insert(c);
-        }
+    for (const Idioma& idioma : idiomas)
+        for (const Pantalla* pantalla : Pantallas())
+            for (const Control& control : pantalla->controles) {
+                if (control.clase == Clase::Menu || control.clase == Clase::Opcion)
+                    continue; // in the page's own face
+                for (char16_t c : Mostrado(*pantalla, control, idioma) + u' ')
+                    letras[EstiloDeControl(*pantalla, control)].insert(c);
+                for (char16_t c : idioma.T(control.descripcion))
+                    letras[EstiloAlrededor(*pantalla, control)].insert(c);
+            }
     return letras;
+}
+
+// What the game writes beyond Latin-1, in every language: its catalogs'
+// characters past U+00FF.
+std::string MasAllaDeLatin1(std::span<const Idioma> idiomas)
+{
+    std::set<char16_t> letras;
+    for (const Idioma& idioma : idiomas)
+        idioma.catalogo.ParaCadaTraduccion([&](std::u16string_view traduccion) {
+            for (char16_t c : traduccion)
+                if (c > u'\u00ff')
+                    letras.insert(c);
+        });
+    std::string unicodes;
+    for (char16_t c : letras)
+        unicodes += F(",U+{}", {Hex(c)});
+    return unicodes;
 }
 
 } // namespace
@@ -117,17 +135,19 @@ std::string CarasCss()
     return css;
 }
 
-// All of Latin-1, the range of the game's texts, where the game writes,
-// else the characters the face shows.
-std::string ListaDeCaras()
+// All of Latin-1, the range of the game's Spanish texts, and whatever else
+// its catalogs write, where the game writes; else the characters the face
+// shows.
+std::string ListaDeCaras(std::span<const Idioma> idiomas)
 {
     const std::set<Estilo> delJuego = EstilosDelJuego();
-    std::map<Estilo, std::set<char16_t>> letras = Letras();
+    std::map<Estilo, std::set<char16_t>> letras = Letras(idiomas);
+    const std::string masAlla = MasAllaDeLatin1(idiomas);
     std::string lista;
     for (const Estilo& estilo : Estilos()) {
         const auto [familia, peso, cursiva] = estilo;
         const int pesoFontconfig = peso >= 900 ? 210 : peso >= 700 ? 200 : 80;
-        std::string unicodes = "U+0020-007E,U+00A0-00FF";
+        std::string unicodes = "U+0020-007E,U+00A0-00FF" + masAlla;
         if (!delJuego.contains(estilo)) {
             unicodes.clear();
             for (char16_t c : letras[estilo])

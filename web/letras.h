@@ -5,6 +5,9 @@
 // each one shows.
 
 #include "presentacion/pantallas.h"
+#include "web/idiomas.h"
+
+#include <span>
 
 #include <string>
 
@@ -17,5 +20,6 @@ std::string Letra(const Tipo& tipo);
 std::string CarasCss();
 
 // For scripts/web.sh: a fontconfig pattern, the file to make from it, and
-// the characters to keep in it.
-std::string ListaDeCaras();
+// the characters to keep in it, in every language, so that the one set of
+// faces serves each language's page.
+std::string ListaDeCaras(std::span<const Idioma> idiomas);

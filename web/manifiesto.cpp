@@ -13,9 +13,9 @@ std::string Json(const val& valor) { return val::global("JSON").call<std::string
 
 } // namespace
 
-std::string Manifiesto(std::string_view descripcion)
+std::string Manifiesto(const Idioma& idioma, std::u16string_view descripcion)
 {
-    const std::string nombre = Utf8(PantallaPrincipal().titulo);
+    const std::string nombre = Utf8(idioma.T(PantallaPrincipal().titulo));
     val iconos = val::array();
     for (int lado : {192, 512}) {
         val icono = val::object();
@@ -28,9 +28,9 @@ std::string Manifiesto(std::string_view descripcion)
     val manifiesto = val::object();
     manifiesto.set("name", nombre);
     manifiesto.set("short_name", nombre);
-    manifiesto.set("description", std::string(descripcion));
-    manifiesto.set("lang", std::string("es"));
-    manifiesto.set("start_url", std::string("./"));
+    manifiesto.set("description", Utf8(descripcion));
+    manifiesto.set("lang", idioma.Etiqueta());
+    manifiesto.set("start_url", idioma.Pagina());
     manifiesto.set("scope", std::string("./"));
     manifiesto.set("display", std::string("standalone"));
     manifiesto.set("background_color", Rgb(colorFondo));

@@ -1,14 +1,18 @@
 // Writes the page's static parts from the windows' table, at build time:
-// index.html (the four views with their captions, the page's styles, the
-// phone's reflow, and its script), the web app manifest, ids.mjs, the
-// views' element ids for the tests and scripts, and for scripts/web.sh
+// for each language, its page (the four views with their captions, the
+// page's styles, the phone's reflow, and its scripts; index.html in
+// Spanish, index.LL.html in the others) and its web app manifest; ids.mjs,
+// the views' element ids for the tests and scripts, and for scripts/web.sh
 // caras.txt, the faces to reduce with the characters each shows, and
-// dibujos.txt, the drawings to make from arte/ficheros.txt.
-//   pagina CARPETA arte/ficheros.txt web/estilo.css web/movil.css web/pagina.js ENTRADA.desktop
+// dibujos.txt, the drawings to make from arte/ficheros.txt, and
+// idiomas.json, each language's own files. The languages
+// are those with a compiled catalog in CARPETA/locale.
+//   pagina CARPETA arte/ficheros.txt web/estilo.css web/movil.css web/idioma.js web/pagina.js ENTRADA.desktop
 #include "core/utf8.h"
 #include "web/dibujos.h"
 #include "web/estilos.h"
 #include "web/formato.h"
+#include "web/idiomas.h"
 #include "web/letras.h"
 #include "web/manifiesto.h"
 #include "web/reflujo.h"
@@ -19,6 +23,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -71,28 +76,36 @@ std::string Descripcion(const std::string& entrada)
     return texto.substr(desde, texto.find('\n', desde) - desde);
 }
 
-// The page's styles and script go in it whole, so that the title view is
-// ready as soon as the page is read, with no further fetch; the script
-// fetches the game itself. The views' ids go to the script as data.
-std::string Pagina(const Dibujos& dibujos, const std::string& descripcion, const std::string& estilo,
-    const std::string& movil, const std::string& guion, Ids& ids)
+// The page's texts, as its scripts find them.
+struct Guiones {
+    std::string estilo, movil, idioma, pagina;
+};
+
+// A language's page. Its styles and scripts go in it whole, so that the
+// title view is ready as soon as the page is read, with no further fetch;
+// the script fetches the game itself. The first script, in the head, goes
+// to another language's page before anything shows, where the player asks
+// for it. The languages and the views' ids go to the scripts as data.
+std::string Pagina(const Idioma& idioma, const std::vector<Idioma>& idiomas, const std::string& vistas,
+    const std::string& descripcion, const Guiones& guiones, const Ids& ids)
 {
-    std::string vistas;
-    for (const Pantalla* pantalla : Pantallas())
-        vistas += Vista(*pantalla, dibujos, ids);
     const Pantalla& principal = PantallaPrincipal();
     std::string html = F(
-        "<!doctype html>\n<html lang=\"es\" data-vista=\"{}\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<!doctype html>\n<html lang=\"{}\" data-vista=\"{}\">\n<head>\n<meta charset=\"utf-8\">\n{}{}"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1, "
         "interactive-widget=resizes-content\">\n"
         "<meta name=\"theme-color\" content=\"{}\">\n"
         "<meta name=\"description\" content=\"{}\">\n"
-        "<title>{}</title>\n<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
+        "<title>{}</title>\n<link rel=\"manifest\" href=\"{}\">\n"
         "<link rel=\"icon\" href=\"iconos/talpin-48.png\" sizes=\"48x48\">\n"
         "{}{}{}</head>\n<body>\n{}",
-        {std::string(principal.nombre), Rgb(colorFondo), Html(Utf16(descripcion)), Html(principal.titulo),
-            Incrustado("style", estilo), Incrustado("style", Disposicion()),
-            Incrustado("style", movil + Reflujo(), F(R"( media="not all and {}")", {Ajustable()})), vistas});
+        {idioma.Etiqueta(), std::string(principal.nombre),
+            Incrustado("script", JsonDeIdiomas(idiomas, idioma) + "\n", R"( id="idiomas" type="application/json")"),
+            Incrustado("script", guiones.idioma), Rgb(colorFondo), Html(idioma.T(Utf16(descripcion))),
+            Html(idioma.T(principal.titulo)), idioma.Manifiesto(), Incrustado("style", guiones.estilo),
+            Incrustado("style", Disposicion()),
+            Incrustado("style", guiones.movil + Reflujo(), F(R"( media="not all and {}")", {Ajustable()})),
+            vistas});
     // Each answer for a screen reader, whole (web/pagina.js); outside the
     // views, so it speaks whichever view shows.
     html += R"(<div id="anuncio" class="oculto" aria-live="polite"></div>)";
@@ -102,10 +115,24 @@ std::string Pagina(const Dibujos& dibujos, const std::string& descripcion, const
               R"(<div class="cuerpo-aviso">{}<p id="aviso-texto"></p></div>)"
               R"(<button id="aviso-aceptar" class="boton" autofocus>{}</button></form></dialog>)"
               "\n<input type=\"file\" id=\"fichero-partida\" hidden>\n{}{}</body>\n</html>\n",
-        {std::string(exclamacion), Html(Aceptar()),
+        {std::string(exclamacion), Html(idioma.T(Aceptar())),
             Incrustado("script", JsonDeIds(ids) + "\n", R"( id="ids" type="application/json")"),
-            Incrustado("script", guion)});
+            Incrustado("script", guiones.pagina)});
     return html;
+}
+
+// A script without its comment lines, which are for its readers, not for
+// the players' browsers. The page's scripts hold no multi-line string.
+std::string SinComentarios(const std::string& guion)
+{
+    std::istringstream lineas(guion);
+    std::string sin, linea;
+    while (std::getline(lineas, linea)) {
+        const std::size_t texto = linea.find_first_not_of(' ');
+        if (texto == linea.npos || linea.compare(texto, 2, "//") != 0)
+            sin += linea + '\n';
+    }
+    return sin;
 }
 
 bool Escribir(const std::string& ruta, const std::string& contenido)
@@ -119,23 +146,40 @@ bool Escribir(const std::string& ruta, const std::string& contenido)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 7) {
-        std::cerr << "uso: pagina CARPETA arte/ficheros.txt web/estilo.css web/movil.css web/pagina.js "
+    if (argc != 8) {
+        std::cerr << "uso: pagina CARPETA arte/ficheros.txt web/estilo.css web/movil.css web/idioma.js web/pagina.js "
                      "ENTRADA.desktop\n";
         return 2;
     }
     const std::string carpeta = argv[1];
     const Dibujos dibujos = LeerDibujos(argv[2]);
     ComprobarFotosDelJuego(dibujos);
-    const std::string descripcion = Descripcion(argv[6]);
+    const Guiones guiones{
+        Leer(argv[3]), Leer(argv[4]), SinComentarios(Leer(argv[5])), SinComentarios(Leer(argv[6]))};
+    const std::string descripcion = Descripcion(argv[7]);
+    const std::vector<Idioma> idiomas = LeerIdiomas(carpeta + "/locale");
+    // Every view first: each page holds the ids of all.
     Ids ids;
-    const std::string pagina = Pagina(dibujos, descripcion, Leer(argv[3]), Leer(argv[4]), Leer(argv[5]), ids);
-    const bool hecho = Escribir(carpeta + "/index.html", pagina)
-        && Escribir(carpeta + "/manifest.webmanifest", Manifiesto(descripcion))
+    std::vector<std::string> vistas;
+    for (const Idioma& idioma : idiomas) {
+        vistas.emplace_back();
+        for (const Pantalla* pantalla : Pantallas())
+            vistas.back() += Vista(*pantalla, dibujos, idioma, idiomas, ids);
+    }
+    bool hecho = true;
+    for (std::size_t i = 0; i < idiomas.size(); ++i) {
+        const Idioma& idioma = idiomas[i];
+        const std::string fichero = idioma.Pagina() == "./" ? "index.html" : idioma.Pagina();
+        hecho = hecho
+            && Escribir(carpeta + "/" + fichero, Pagina(idioma, idiomas, vistas[i], descripcion, guiones, ids))
+            && Escribir(carpeta + "/" + idioma.Manifiesto(), Manifiesto(idioma, idioma.T(Utf16(descripcion))));
+    }
+    hecho = hecho
         && Escribir(carpeta + "/ids.mjs",
             "// The page's element ids, by view, as web/pagina.cpp gives them.\nexport const ids = "
                 + JsonDeIds(ids) + ";\n")
-        && Escribir(carpeta + "/caras.txt", ListaDeCaras())
+        && Escribir(carpeta + "/idiomas.json", JsonDeFicheros(idiomas))
+        && Escribir(carpeta + "/caras.txt", ListaDeCaras(idiomas))
         && Escribir(carpeta + "/dibujos.txt", ListaDeDibujos(dibujos));
     if (!hecho)
         std::cerr << "pagina: no se ha podido escribir en " << carpeta << '\n';

@@ -9,6 +9,8 @@
   const porId = (id) => document.getElementById(id);
   // The views' element ids, by view, as the page's generator gives them.
   const ids = JSON.parse(porId('ids').textContent);
+  // The page's language, its catalog and every language's page (web/idioma.js).
+  const idiomas = JSON.parse(porId('idiomas').textContent);
   const caja = porId(ids.Primero.ordenes);
   const lista = porId(ids.Primero.List1);
   const aviso = porId('aviso');
@@ -314,6 +316,18 @@
     await listo;
     Atender({ orden: 'subir', fichero: bytes });
   });
+  // Another language: its page, the game going on in it, and the choice
+  // kept for the next visits (web/idioma.js).
+  for (const item of opciones.querySelectorAll('[data-idioma]'))
+    item.addEventListener('click', () => {
+      try {
+        localStorage.setItem('idioma', item.dataset.idioma);
+      } catch (fallo) {
+        // Not kept: the new page goes by the browser's languages.
+      }
+      Retener();
+      location.replace(idiomas.paginas[item.dataset.idioma]);
+    });
   porId(ids.SobreAutor.Command1).addEventListener('click', () => Mostrar(ids.Principal.vista));
   porId(ids.Final.Command1).addEventListener('click', Reiniciar);
 
@@ -354,10 +368,11 @@
     });
 
   // Offline after the first game: the service worker caches the
-  // page once the game has started, so the first visit loads only what the
-  // title and the opening need.
+  // page, in its language, once the game has started, so the first visit
+  // loads only what the title and the opening need.
   function Instalar() {
-    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+    if ('serviceWorker' in navigator)
+      navigator.serviceWorker.register(`sw.js?idioma=${encodeURIComponent(idiomas.idioma)}`).catch(() => {});
   }
   if (navigator.serviceWorker && navigator.serviceWorker.controller) {
     Instalar();
@@ -367,14 +382,18 @@
     });
   }
 
-  const listo = new Promise((cargado, fallo) => {
+  // The game and, beside it, its texts in the page's language.
+  const catalogo = idiomas.catalogo
+    && fetch(idiomas.catalogo).then((respuesta) => respuesta.ok ? respuesta.arrayBuffer() : Promise.reject());
+  const listo = Promise.all([new Promise((cargado, fallo) => {
     const codigo = document.createElement('script');
     codigo.src = 'talpin.js';
     codigo.onload = cargado;
     codigo.onerror = fallo;
     document.head.append(codigo);
-  }).then(() => Talpin()).then((modulo) => {
+  }).then(() => Talpin()), catalogo]).then(([modulo, bytes]) => {
     juego = modulo;
+    if (bytes) juego.atender({ orden: 'idioma', catalogo: new Uint8Array(bytes) });
     Reanudar();
     performance.mark('juego-listo');
   });

@@ -1,9 +1,14 @@
 'use strict';
 // Keeps the page for playing offline. scripts/web.sh writes in the version
-// (a digest of every file) and the files; a new version is fetched whole on
-// the next visit and takes the old one's place.
+// (a digest of every file), the files every language's page shows, and each
+// language's own (its page, its manifest, its catalog); a new version is
+// fetched whole on the next visit and takes the old one's place. A page
+// registers it with its language ("sw.js?idioma=en"), whose files alone
+// are kept beside the shared ones: another language chosen, another worker
+// keeps that one's instead.
 const version = '@VERSION@';
-const ficheros = [@FICHEROS@];
+const propios = @IDIOMAS@;
+const ficheros = [@FICHEROS@, ...(propios[new URL(location.href).searchParams.get('idioma')] ?? [])];
 
 self.addEventListener('install', (evento) => {
   evento.waitUntil(
@@ -16,6 +21,10 @@ self.addEventListener('activate', (evento) => {
   evento.waitUntil(
     caches.keys()
       .then((claves) => Promise.all(claves.filter((clave) => clave !== version).map((clave) => caches.delete(clave))))
+      .then(() => caches.open(version))
+      .then((cache) => cache.keys().then((guardadas) => Promise.all(guardadas
+        .filter((guardada) => !ficheros.some((fichero) => new URL(fichero, location.href).href === guardada.url))
+        .map((guardada) => cache.delete(guardada)))))
       .then(() => self.clients.claim()));
 });
 

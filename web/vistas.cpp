@@ -13,15 +13,15 @@ const Pantalla* const pantallas[]
     = {&PantallaPrincipal(), &PantallaPrimero(), &PantallaSobreAutor(), &PantallaFinal()};
 
 // What a label or paragraph says, where the front end fills it in.
-std::u16string TextoDe(const Pantalla& pantalla, const Control& control)
+std::u16string_view TextoDe(const Pantalla& pantalla, const Control& control)
 {
     if (!control.texto.empty())
-        return std::u16string(control.texto);
+        return control.texto;
     if (&pantalla == &PantallaPrincipal() && control.nombre == "Label5")
-        return std::u16string(Antecedentes());
+        return Antecedentes();
     if (&pantalla == &PantallaFinal()) {
         const int numero = std::stoi(std::string(control.nombre.substr(5))); // "LabelN"
-        return std::u16string(TextosFinal[numero - 1]);
+        return TextosFinal[numero - 1];
     }
     return {};
 }
@@ -37,9 +37,12 @@ std::string Pulsable(const Control& control)
 
 class Escritor {
 public:
-    Escritor(const Pantalla& pantalla, const Dibujos& dibujos, Ids& ids)
+    Escritor(const Pantalla& pantalla, const Dibujos& dibujos, const Idioma& idioma, std::span<const Idioma> idiomas,
+        Ids& ids)
         : pantalla(pantalla)
         , dibujos(dibujos)
+        , idioma(idioma)
+        , idiomas(idiomas)
         , ids(ids[std::string(pantalla.nombre)])
     {
     }
@@ -50,7 +53,7 @@ public:
         std::string html = F(R"(<main id="{}" class="vista" aria-labelledby="{}"{}>)"
                              R"(<h1 id="{}" class="oculto">{}</h1>)",
             {std::string(pantalla.nombre), Id("titulo"), Primera() ? "" : " hidden", Id("titulo"),
-                Html(pantalla.titulo)});
+                Html(idioma.T(pantalla.titulo))});
         html += Menus();
         html += F(R"(<div id="{}" class="area">)", {Id("area")});
         for (std::string_view nombre : pantalla.orden)
@@ -88,7 +91,8 @@ private:
             html += F(R"(<nav class="menus" aria-label="{}"><button type="button" id="{}" class="menu" )"
                       R"(aria-haspopup="menu" aria-expanded="false" aria-controls="{}">{}</button>)"
                       R"(<ul id="{}" role="menu" aria-labelledby="{}" hidden>{}</ul></nav>)",
-                {Html(SinMarca(menu.texto)), Id(menu.nombre), Id(menu.nombre, "opciones"), Rotulo(menu.texto),
+                {Html(SinMarca(idioma.T(menu.texto))), Id(menu.nombre), Id(menu.nombre, "opciones"),
+                    Rotulo(idioma.T(menu.texto)),
                     Id(menu.nombre, "opciones"), Id(menu.nombre), Opciones(menu)});
         }
         return html;
@@ -97,21 +101,39 @@ private:
     std::string Opciones(const ::Control& menu)
     {
         std::string html;
+        const ::Control* anterior = nullptr;
         for (const ::Control& opcion : pantalla.controles) {
             if (opcion.dentro != menu.nombre)
                 continue;
+            // The other languages, before the page's own items.
+            if (opcion.soloPagina && !(anterior && anterior->soloPagina))
+                html += Idiomas();
+            anterior = &opcion;
             std::string aviso;
             if (opcion.nombre == "acercade") {
                 const Mensaje& acercaDe = MensajeAcercaDe();
                 aviso = F(R"( data-titulo="{}" data-texto="{}"{})",
-                    {Html(acercaDe.titulo), Html(acercaDe.texto), acercaDe.exclamacion ? " data-exclamacion" : ""});
+                    {Html(idioma.T(acercaDe.titulo)), Html(idioma.T(acercaDe.texto)),
+                        acercaDe.exclamacion ? " data-exclamacion" : ""});
             }
             const std::string papel
                 = opcion.marcable ? R"(role="menuitemcheckbox" aria-checked="false")" : R"(role="menuitem")";
             html += F(R"(<li role="none"><button type="button" {} tabindex="-1" )"
                       R"(id="{}"{}>{}</button></li>)",
-                {papel, Id(opcion.nombre), aviso, Rotulo(opcion.texto)});
+                {papel, Id(opcion.nombre), aviso, Rotulo(idioma.T(opcion.texto))});
         }
+        return html;
+    }
+
+    // Each other language by its own name, spoken in its own voice.
+    std::string Idiomas()
+    {
+        std::string html;
+        for (const Idioma& otro : idiomas)
+            if (&otro != &idioma)
+                html += F(R"(<li role="none"><button type="button" role="menuitem" tabindex="-1" id="{}" )"
+                          R"(lang="{}" data-idioma="{}">{}</button></li>)",
+                    {Id("idioma-" + otro.codigo), otro.Etiqueta(), otro.Etiqueta(), Html(otro.Nombre())});
         return html;
     }
 
@@ -128,7 +150,8 @@ private:
         std::string descripcion;
         if (!control.descripcion.empty()) {
             const std::string idDescripcion = Id(control.nombre, "descripcion");
-            html += F(R"(<span id="{}" class="oculto">{}</span>)", {idDescripcion, Html(control.descripcion)});
+            html += F(R"(<span id="{}" class="oculto">{}</span>)",
+                {idDescripcion, Html(idioma.T(control.descripcion))});
             descripcion = F(R"( aria-describedby="{}")", {idDescripcion});
         }
         switch (control.clase) {
@@ -136,25 +159,25 @@ private:
             if (control.mando)
                 html += F(R"(<button type="button" id="{}" class="foto"{}{}{}>{}</button>)",
                     {id, Pulsable(control), descripcion,
-                        Leido(control).empty() ? "" : F(R"( aria-label="{}")", {Html(Leido(control))}),
+                        Leido(control).empty() ? "" : F(R"( aria-label="{}")", {Html(idioma.T(Leido(control)))}),
                         Foto(dibujos, control.fichero, {}, {})});
             else
-                html += Foto(
-                    dibujos, control.fichero, Leido(control), F(R"( id="{}" class="foto"{})", {id, descripcion}));
+                html += Foto(dibujos, control.fichero, idioma.T(Leido(control)),
+                    F(R"( id="{}" class="foto"{})", {id, descripcion}));
             break;
         case Clase::Rotulo:
             if (!control.de.empty() && Buscar(pantalla, control.de).clase == Clase::Caja)
                 html += F(R"(<label id="{}" class="rotulo" for="{}">{}</label>)",
-                    {id, Id(control.de), Html(Mostrado(pantalla, control))});
+                    {id, Id(control.de), Html(Mostrado(control))});
             else
-                html += F(R"(<span id="{}" class="rotulo">{}</span>)", {id, Html(Mostrado(pantalla, control))});
+                html += F(R"(<span id="{}" class="rotulo">{}</span>)", {id, Html(Mostrado(control))});
             break;
         case Clase::Parrafo:
-            html += F(R"(<p id="{}" class="parrafo">{}</p>)", {id, Html(Mostrado(pantalla, control))});
+            html += F(R"(<p id="{}" class="parrafo">{}</p>)", {id, Html(Mostrado(control))});
             break;
         case Clase::Marco: {
             html += F(R"(<fieldset id="{}" class="marco"><legend>{}</legend>)",
-                {id, Html(Mostrado(pantalla, control))});
+                {id, Html(Mostrado(control))});
             for (const ::Control& hijo : pantalla.controles)
                 if (hijo.dentro == control.nombre)
                     html += Control(hijo);
@@ -163,7 +186,7 @@ private:
         }
         case Clase::Boton:
             html += F(R"(<button type="button" id="{}" class="boton"{}>{}</button>)",
-                {id, Pulsable(control), Html(Mostrado(pantalla, control))});
+                {id, Pulsable(control), Html(Mostrado(control))});
             break;
         case Clase::Lista:
             // Not a live region: #anuncio speaks the answers. Described by
@@ -196,8 +219,12 @@ private:
     // The view the page opens on.
     bool Primera() const { return &pantalla == &PantallaPrincipal(); }
 
+    std::u16string Mostrado(const ::Control& control) const { return ::Mostrado(pantalla, control, idioma); }
+
     const Pantalla& pantalla;
     const Dibujos& dibujos;
+    const Idioma& idioma;
+    std::span<const Idioma> idiomas;
     std::map<std::string, std::string>& ids;
     std::set<std::string_view> hechos;
 };
@@ -211,20 +238,21 @@ std::string Id(const Pantalla& pantalla, std::string_view nombre)
     return std::string(pantalla.nombre) + "-" + std::string(nombre);
 }
 
-std::string Vista(const Pantalla& pantalla, const Dibujos& dibujos, Ids& ids)
+std::string Vista(const Pantalla& pantalla, const Dibujos& dibujos, const Idioma& idioma,
+    std::span<const Idioma> idiomas, Ids& ids)
 {
-    return Escritor(pantalla, dibujos, ids).Vista();
+    return Escritor(pantalla, dibujos, idioma, idiomas, ids).Vista();
 }
 
-std::u16string Mostrado(const Pantalla& pantalla, const Control& control)
+std::u16string Mostrado(const Pantalla& pantalla, const Control& control, const Idioma& idioma)
 {
     switch (control.clase) {
     case Clase::Rotulo:
     case Clase::Parrafo:
-        return TextoDe(pantalla, control);
+        return idioma.T(TextoDe(pantalla, control));
     case Clase::Marco:
     case Clase::Boton:
-        return std::u16string(control.texto);
+        return idioma.T(control.texto);
     default:
         return {};
     }

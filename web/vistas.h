@@ -4,6 +4,7 @@
 
 #include "presentacion/pantallas.h"
 #include "web/dibujos.h"
+#include "web/idiomas.h"
 
 #include <map>
 #include <span>
@@ -20,9 +21,11 @@ using Ids = std::map<std::string, std::map<std::string, std::string>>;
 // A control's element id: "Primero-ordenes".
 std::string Id(const Pantalla& pantalla, std::string_view nombre);
 
-// The view's HTML; `ids` takes the ids it gives.
-std::string Vista(const Pantalla& pantalla, const Dibujos& dibujos, Ids& ids);
+// The view's HTML in `idioma`, whose menus offer the other `idiomas`;
+// `ids` takes the ids it gives.
+std::string Vista(const Pantalla& pantalla, const Dibujos& dibujos, const Idioma& idioma,
+    std::span<const Idioma> idiomas, Ids& ids);
 
-// The text a control shows; the game fills the message list and the
-// command box, and pictures show none.
-std::u16string Mostrado(const Pantalla& pantalla, const Control& control);
+// The text a control shows, in `idioma`; the game fills the message list
+// and the command box, and pictures show none.
+std::u16string Mostrado(const Pantalla& pantalla, const Control& control, const Idioma& idioma);

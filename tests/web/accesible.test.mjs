@@ -61,7 +61,8 @@ test('controls bear the desktop\'s names, and a hidden character leaves the tree
   const pagina = await Cargar(entorno.navegador, entorno.servidor.url);
   assert.equal(await pagina.evaluate(() => document.documentElement.lang), 'es');
   await pagina.click(`#${ids.Principal.archivo}`);
-  const opciones = await pagina.$$eval('[role^="menuitem"]', (items) => items.map((item) => item.id));
+  // The other languages' items aside, which speak in their own.
+  const opciones = await pagina.$$eval('[role^="menuitem"]:not([lang])', (items) => items.map((item) => item.id));
   const nombres = [];
   for (const id of opciones) {
     const { role, name } = await Nodo(pagina, `#${id}`);

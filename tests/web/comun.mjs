@@ -62,7 +62,7 @@ export async function Abrir({ motor = 'chromium', ancho = 800, alto = 600, densi
     ...comunes,
     executablePath: chromium,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--lang=es'],
+      '--disable-component-update', '--disable-sync', '--lang=es', '--accept-lang=es'],
   });
   const cerrar = navegador.close.bind(navegador);
   navegador.close = async () => {
@@ -140,13 +140,14 @@ export const Lineas = (pagina) =>
     ids.Primero.List1);
 
 // A transcript: the opening, then each input with the lines it must show.
-// Lines "# ..." are notes; "% ..." starts a game from a saved one.
+// Lines "# ..." are notes; "% ..." starts a game from a saved one; "$ ..."
+// sets the terminal's language, which the page takes from the browser.
 export function Guion(nombre) {
   const lineas = readFileSync(join(raiz, 'tests/partidas', nombre), 'utf8').split('\n');
   lineas.pop(); // after the last line break
   const pasos = [{ entrada: null, esperado: [] }];
   for (const linea of lineas) {
-    if (linea.startsWith('#')) continue;
+    if (linea.startsWith('#') || linea.startsWith('$ ')) continue;
     if (linea.startsWith('% ')) throw new Error('the page plays one game per transcript');
     if (linea.startsWith('> ')) pasos.push({ entrada: linea.slice(2), esperado: [] });
     else pasos.at(-1).esperado.push(linea);
@@ -186,6 +187,27 @@ export async function Entrar(pagina, entrada) {
     await pagina.focus(control);
     await pagina.keyboard.press('Enter');
   }
+}
+
+// A language's catalog, po/LL.po, as the game reads it: a text's
+// translation, or the text itself where the catalog has none.
+export function Catalogo(idioma) {
+  const traducciones = new Map();
+  let mensaje = {};
+  let campo = null;
+  const Cerrar = () => {
+    if (mensaje.msgstr && mensaje.msgctxt === undefined) traducciones.set(mensaje.msgid, mensaje.msgstr);
+    mensaje = {};
+  };
+  for (const linea of readFileSync(join(raiz, 'po', `${idioma}.po`), 'utf8').split('\n')) {
+    const inicio = /^(msgctxt|msgid|msgstr) (".*")$/.exec(linea);
+    if (inicio && inicio[1] !== 'msgstr' && campo === 'msgstr') Cerrar();
+    if (inicio) [, campo] = inicio;
+    // PO's escapes are JSON's.
+    if (inicio || linea.startsWith('"')) mensaje[campo] = (mensaje[campo] ?? '') + JSON.parse(inicio?.[2] ?? linea);
+  }
+  Cerrar();
+  return (texto) => traducciones.get(texto) ?? texto;
 }
 
 // What the page shows that `:estado` prints after the numbers: the two

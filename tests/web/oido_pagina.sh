@@ -19,11 +19,11 @@ mkdir -p "$perfil"
 case $navegador in
 chromium)
   # As root, chromium starts only without its sandbox (--test-type keeps the
-  # warning about it out of the window). The page alone in its window, with
-  # no offer to translate it.
+  # warning about it out of the window). The page alone in its window, in
+  # Spanish, with no offer to translate it.
   sandbox=(); [ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox --test-type)
   mkdir -p "$perfil/Default"
-  echo '{"translate": {"enabled": false}}' >"$perfil/Default/Preferences"
+  echo '{"translate": {"enabled": false}, "intl": {"accept_languages": "es"}}' >"$perfil/Default/Preferences"
   exec chromium "${sandbox[@]}" --user-data-dir="$perfil" --force-renderer-accessibility --no-first-run \
     --no-default-browser-check --disable-gpu --disable-background-networking --disable-component-update \
     --disable-sync --password-store=basic --lang=es --window-position=0,0 --window-size=1000,740 --app="$url"

@@ -5,7 +5,7 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  Cargar, Comparables, Entorno, Entrar, Estado, Guion, Jugar, Lineas, motores, Reanudada, Recargar, ids,
+  Cargar, Catalogo, Comparables, Entorno, Entrar, Estado, Guion, Jugar, Lineas, motores, Reanudada, Recargar, ids,
 } from './comun.mjs';
 
 // What the page shows after an input, as the terminal prints it.
@@ -124,6 +124,33 @@ test('the browser is asked to keep the saved game for good at the first save, no
   assert.ok(await pagina.evaluate(() => navigator.serviceWorker.controller !== null), 'no service worker in charge');
   await Reanudada(pagina);
   assert.equal(await pagina.evaluate(() => window.pedidos), 0);
+  await pagina.browserContext().close();
+});
+
+test('an English browser gets the page and the game in English; Español chosen from the menu stays', async () => {
+  const T = Catalogo('en');
+  const pagina = await (await chromium.navegador.createBrowserContext()).newPage();
+  await pagina.evaluateOnNewDocument(() =>
+    Object.defineProperty(navigator, 'languages', { get: () => ['en-GB', 'es'] }));
+  await pagina.goto(chromium.servidor.url);
+  await pagina.waitForSelector('html[lang="en"][data-listo]');
+  const Rotulo = () => pagina.$eval(`#${ids.Principal.Command1}`, (boton) => boton.textContent);
+  const juego = await Rotulo();
+  // The winning game, in English, from its opening: the Spanish one's, translated.
+  const [apertura, ...pasos] = Guion('completa_en.txt');
+  await Jugar(pagina);
+  assert.deepEqual(await Lineas(pagina), Guion('completa.txt')[0].esperado.map(T));
+  assert.deepEqual(await Lineas(pagina), apertura.esperado);
+  await Seguir(pagina, pasos);
+  await Recargar(pagina, () => pagina.keyboard.press('Enter'));
+
+  // Español, from the title's menu, and still Español after a reload.
+  await pagina.click(`#${ids.Principal.archivo}`);
+  await Recargar(pagina, () => pagina.click(`#${ids.Principal['idioma-es']}`));
+  assert.equal(await pagina.evaluate(() => document.documentElement.lang), 'es');
+  assert.equal(juego, T(await Rotulo()));
+  await Recargar(pagina);
+  assert.equal(await pagina.evaluate(() => document.documentElement.lang), 'es');
   await pagina.browserContext().close();
 });
 

@@ -1,0 +1,39 @@
+#pragma once
+
+// The languages the page is written in: Spanish, the game's own, and each
+// whose compiled catalog scripts/web.sh put in the site, one page each.
+
+#include "core/catalogo.h"
+
+#include <string>
+#include <vector>
+
+struct Idioma {
+    std::string codigo;   // as po/LINGUAS names it: "es", "en", "pt_BR"
+    Catalogo catalogo;    // empty for Spanish
+
+    // The text in this language.
+    std::u16string T(std::u16string_view texto) const { return std::u16string(catalogo.Traducir(texto)); }
+    // Its name in itself, as the menus offer it: "English".
+    std::u16string Nombre() const;
+    // Its tag for HTML's lang attribute and the browser's languages: "pt-BR".
+    std::string Etiqueta() const;
+    // Its files in the site: "index.en.html", Spanish's "./" as the site's own.
+    std::string Pagina() const;
+    std::string Manifiesto() const;
+    // Its compiled catalog, for the page's game; none for Spanish.
+    std::string RutaCatalogo() const;
+};
+
+// Spanish first, then each language with a catalog in `carpeta`
+// (LL/LC_MESSAGES/talpin.mo), by name. The program stops where one can't
+// be read, so that no page goes out with a catalog its game can't read.
+std::vector<Idioma> LeerIdiomas(const std::string& carpeta);
+
+// For the service worker: each language's own files, by its tag, its
+// page first, as JSON.
+std::string JsonDeFicheros(const std::vector<Idioma>& idiomas);
+
+// For each page's script: its language's tag, and every language's tag
+// with its page, as JSON.
+std::string JsonDeIdiomas(const std::vector<Idioma>& idiomas, const Idioma& actual);
