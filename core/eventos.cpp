@@ -1,5 +1,9 @@
 #include "core/juego.h"
 
+#include "core/coincide.h"
+
+#include <algorithm>
+
 void Juego::Empezar()
 {
     ventana.AnadirLinea(historia.textos.apertura);
@@ -51,6 +55,14 @@ void Juego::Pulsar(Mando mando)
 std::u16string_view Juego::Verbo(Mando verbo) const
 {
     return catalogo.Traducir(historia.textos.verbos.at(std::size_t(verbo)));
+}
+
+std::u16string NombreDeVerbo(std::u16string_view verbo)
+{
+    std::u16string nombre(verbo);
+    while (!nombre.empty() && nombre.back() == u' ')
+        nombre.pop_back();
+    return Mayusculas(nombre.substr(0, 1)) + nombre.substr(std::min<std::size_t>(1, nombre.size()));
 }
 
 void Juego::PulsarVerbo(Mando verbo)

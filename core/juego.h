@@ -82,3 +82,7 @@ private:
     std::vector<std::u16string> frasesDichas;
     std::vector<std::uint64_t> letrasDeFrases;
 };
+
+// A verb as a screen reader names its picture: without its blank, its
+// first letter in capitals ("coger " is read "Coger").
+std::u16string NombreDeVerbo(std::u16string_view verbo);

@@ -351,16 +351,6 @@ std::string NombreDoble(std::string_view nombre)
     return std::string(nombre.substr(0, punto)) + "@2x" + std::string(nombre.substr(punto));
 }
 
-std::u16string Leido(const Control& control)
-{
-    if (!control.leido.empty() || !control.mando || !EsVerbo(*control.mando))
-        return std::u16string(control.leido);
-    std::u16string verbo;
-    for (char c : NombreDe(*control.mando))
-        verbo += char16_t(verbo.empty() ? std::toupper(static_cast<unsigned char>(c)) : c);
-    return verbo;
-}
-
 const Mensaje& MensajeAcercaDe() { return acercaDe; }
 const Mensaje& MensajeSalir() { return salir; }
 

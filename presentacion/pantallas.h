@@ -95,10 +95,6 @@ const Pantalla& PantallaPrimero();
 const Pantalla& PantallaSobreAutor();
 const Pantalla& PantallaFinal();
 
-// What a screen reader says for a control where its caption doesn't: the
-// table's words, or a verb picture's verb as its picture writes it, "Hablar".
-std::u16string Leido(const Control& control);
-
 // A picture's double-size twin, for dense screens: "uno2.jpg" becomes
 // "uno2@2x.jpg".
 std::string NombreDoble(std::string_view nombre);

@@ -15,8 +15,8 @@ Foto* NuevaFoto(QWidget* padre, const Pantalla& pantalla, const Catalogo& catalo
     const Control& control = Buscar(pantalla, nombre);
     auto* foto = new Foto(padre, Caja(control.caja));
     foto->setObjectName(Nombre(nombre));
-    if (const std::u16string leido = Leido(control); !leido.empty())
-        foto->setAccessibleName(DeJuego(catalogo, leido));
+    if (!control.leido.empty())
+        foto->setAccessibleName(DeJuego(catalogo, control.leido));
     foto->setAccessibleDescription(DeJuego(catalogo, control.descripcion));
     CargarGuardada(foto, Nombre(control.fichero));
     if (control.mando)

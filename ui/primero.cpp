@@ -85,10 +85,8 @@ void Primero::Construir()
         if (!control.mando)
             continue;
         // A verb picture is read as the verb it writes: "Hablar", "Coger".
-        if (EsVerbo(*control.mando)) {
-            QString verbo = DeJuego(juego.Verbo(*control.mando)).trimmed();
-            static_cast<Foto*>(hecho)->setAccessibleName(verbo.left(1).toUpper() + verbo.mid(1));
-        }
+        if (EsVerbo(*control.mando))
+            static_cast<Foto*>(hecho)->setAccessibleName(DeJuego(NombreDeVerbo(juego.Verbo(*control.mando))));
         const auto pulsar = [this, mando = *control.mando] { juego.Pulsar(mando); };
         if (auto* foto = qobject_cast<Foto*>(hecho))
             connect(foto, &Foto::pulsada, this, pulsar);

@@ -1,8 +1,10 @@
 #include "web/vistas.h"
 
+#include "core/juego.h"
 #include "core/mandos.h"
 #include "web/formato.h"
 #include "world/antecedentes.h"
+#include "world/historia.h"
 #include "world/textos_final.h"
 
 #include <set>
@@ -26,13 +28,13 @@ std::u16string_view TextoDe(const Pantalla& pantalla, const Control& control)
     return {};
 }
 
-// A control that the game answers bears its name, and its number as its
-// value, for web/pagina.js.
+// A control that the game answers bears the name web/pagina.js hands the
+// game when it is pressed.
 std::string Pulsable(const Control& control)
 {
     if (!control.mando)
         return {};
-    return F(R"( data-mando="{}" value="{}")", {std::string(NombreDe(*control.mando)), N(int(*control.mando))});
+    return F(R"( data-mando="{}")", {std::string(NombreDe(*control.mando))});
 }
 
 class Escritor {
@@ -159,10 +161,10 @@ private:
             if (control.mando)
                 html += F(R"(<button type="button" id="{}" class="foto"{}{}{}>{}</button>)",
                     {id, Pulsable(control), descripcion,
-                        Leido(control).empty() ? "" : F(R"( aria-label="{}")", {Html(idioma.T(Leido(control)))}),
+                        Leido(control).empty() ? "" : F(R"( aria-label="{}")", {Html(Leido(control))}),
                         Foto(dibujos, control.fichero, {}, {})});
             else
-                html += Foto(dibujos, control.fichero, idioma.T(Leido(control)),
+                html += Foto(dibujos, control.fichero, Leido(control),
                     F(R"( id="{}" class="foto"{})", {id, descripcion}));
             break;
         case Clase::Rotulo:
@@ -220,6 +222,15 @@ private:
     bool Primera() const { return &pantalla == &PantallaPrincipal(); }
 
     std::u16string Mostrado(const ::Control& control) const { return ::Mostrado(pantalla, control, idioma); }
+
+    // What a screen reader says for a picture: the table's words, or for a
+    // verb picture the verb it writes, as the game window names it.
+    std::u16string Leido(const ::Control& control) const
+    {
+        if (control.mando && EsVerbo(*control.mando))
+            return NombreDeVerbo(idioma.T(ElMonjeTalpin().textos.verbos.at(std::size_t(*control.mando))));
+        return idioma.T(control.leido);
+    }
 
     const Pantalla& pantalla;
     const Dibujos& dibujos;
