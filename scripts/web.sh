@@ -27,8 +27,8 @@ mkdir -p "$sitio"/graficos "$sitio"/recursos "$sitio"/caras "$sitio"/iconos "$si
 for idioma in $(grep -v '^#' po/LINGUAS); do
   cp -r build-emscripten/locale/"$idioma" "$sitio"/locale/
 done
-node build-emscripten/web/talpin_pagina.js "$sitio" arte/ficheros.txt web/estilo.css web/movil.css web/idioma.js \
-  web/pagina.js escritorio/org.example.talpin.desktop.in
+node build-emscripten/web/talpin_pagina.js "$sitio" arte/ficheros.txt web/estilo.css web/movil.css \
+  escritorio/org.example.talpin.desktop.in web/idioma.js web/partida.js web/menu.js web/pagina.js
 cp build-emscripten/web/talpin.js build-emscripten/web/talpin.wasm "$sitio"/
 cp build-emscripten/web/talpin-texto.js "$sitio"/
 cp web/iconos/*.png escritorio/iconos/talpin-48.png "$sitio"/iconos/

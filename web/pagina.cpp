@@ -7,7 +7,7 @@
 // dibujos.txt, the drawings to make from arte/ficheros.txt, and
 // idiomas.json, each language's own files. The languages
 // are those with a compiled catalog in CARPETA/locale.
-//   pagina CARPETA arte/ficheros.txt web/estilo.css web/movil.css web/idioma.js web/pagina.js ENTRADA.desktop
+//   pagina CARPETA arte/ficheros.txt web/estilo.css web/movil.css ENTRADA.desktop web/idioma.js GUION.js...
 #include "core/utf8.h"
 #include "web/dibujos.h"
 #include "web/estilos.h"
@@ -78,8 +78,17 @@ std::string Descripcion(const std::string& entrada)
 
 // The page's texts, as its scripts find them.
 struct Guiones {
-    std::string estilo, movil, idioma, pagina;
+    std::string estilo, movil, idioma;
+    std::vector<std::string> cuerpo; // in the order they run, after the views
 };
+
+std::string Cuerpo(const Guiones& guiones)
+{
+    std::string html;
+    for (const std::string& guion : guiones.cuerpo)
+        html += Incrustado("script", guion);
+    return html;
+}
 
 // A language's page. Its styles and scripts go in it whole, so that the
 // title view is ready as soon as the page is read, with no further fetch;
@@ -116,8 +125,7 @@ std::string Pagina(const Idioma& idioma, const std::vector<Idioma>& idiomas, con
               R"(<button id="aviso-aceptar" class="boton" autofocus>{}</button></form></dialog>)"
               "\n<input type=\"file\" id=\"fichero-partida\" hidden>\n{}{}</body>\n</html>\n",
         {std::string(exclamacion), Html(idioma.T(Aceptar())),
-            Incrustado("script", JsonDeIds(ids) + "\n", R"( id="ids" type="application/json")"),
-            Incrustado("script", guiones.pagina)});
+            Incrustado("script", JsonDeIds(ids) + "\n", R"( id="ids" type="application/json")"), Cuerpo(guiones)});
     return html;
 }
 
@@ -146,17 +154,18 @@ bool Escribir(const std::string& ruta, const std::string& contenido)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 8) {
-        std::cerr << "uso: pagina CARPETA arte/ficheros.txt web/estilo.css web/movil.css web/idioma.js web/pagina.js "
-                     "ENTRADA.desktop\n";
+    if (argc < 8) {
+        std::cerr << "uso: pagina CARPETA arte/ficheros.txt web/estilo.css web/movil.css ENTRADA.desktop "
+                     "web/idioma.js GUION.js...\n";
         return 2;
     }
     const std::string carpeta = argv[1];
     const Dibujos dibujos = LeerDibujos(argv[2]);
     ComprobarFotosDelJuego(dibujos);
-    const Guiones guiones{
-        Leer(argv[3]), Leer(argv[4]), SinComentarios(Leer(argv[5])), SinComentarios(Leer(argv[6]))};
-    const std::string descripcion = Descripcion(argv[7]);
+    Guiones guiones{Leer(argv[3]), Leer(argv[4]), SinComentarios(Leer(argv[6])), {}};
+    for (int i = 7; i < argc; ++i)
+        guiones.cuerpo.push_back(SinComentarios(Leer(argv[i])));
+    const std::string descripcion = Descripcion(argv[5]);
     const std::vector<Idioma> idiomas = LeerIdiomas(carpeta + "/locale");
     // Every view first: each page holds the ids of all.
     Ids ids;

@@ -18,7 +18,6 @@
   const lineas = porId(ids.Primero['List1-lineas']);
   const lugar = porId(ids.Primero.Image3);
   const personaje = porId(ids.Primero.Image2);
-  const clavePartida = 'partida';
   let juego = null;
   let empezado = false;
   // What closing the message box shown does next.
@@ -91,17 +90,6 @@
     if (despues) despues();
   });
 
-  // The saved game kept for good, where the browser would clear it to make
-  // room: asked once, when the player first saves, so that no browser
-  // question interrupts the start of a game.
-  let conservarPedido = false;
-  function Conservar() {
-    if (conservarPedido || !navigator.storage || !navigator.storage.persist) return;
-    conservarPedido = true;
-    navigator.storage.persist().catch(() => {});
-  }
-
-  // The latest answer's last lines in sight, also when the list shrinks,
   // as it does when a phone's keyboard comes up.
   const AlFinal = () => { lista.scrollTop = lista.scrollHeight; };
   new ResizeObserver(AlFinal).observe(lista);
@@ -125,41 +113,13 @@
     anuncio.textContent = textos.join('\n') + (conEspacio ? '\u00a0' : '');
   }
 
-  // The saved game, kept in the browser's storage for the game.
-  function Guardada() {
-    try {
-      return localStorage.getItem(clavePartida);
-    } catch (fallo) {
-      return null;
-    }
-  }
-  function Guardar(linea) {
-    try {
-      localStorage.setItem(clavePartida, linea);
-      Conservar();
-      return localStorage.getItem(clavePartida) === linea;
-    } catch (fallo) {
-      return false; // a full quota, or no storage at all
-    }
-  }
-
-  function Descargar(linea) {
-    const enlace = document.createElement('a');
-    enlace.href = URL.createObjectURL(new Blob([linea], { type: 'application/octet-stream' }));
-    enlace.download = clavePartida;
-    document.body.append(enlace);
-    enlace.click();
-    enlace.remove();
-    setTimeout(() => URL.revokeObjectURL(enlace.href), 0);
-  }
-
   // One input to the game (web/juego_web.cpp names them) and its answer
   // shown. The saved game goes with it, and the one the answer names is
   // kept; where the browser refuses it, the game hears so and answers anew.
   function Atender(entrada) {
-    entrada.partida = Guardada();
+    entrada.partida = partidaGuardada.Leer();
     let respuesta = juego.atender(entrada);
-    if (respuesta.guardar !== undefined && !Guardar(respuesta.guardar))
+    if (respuesta.guardar !== undefined && !partidaGuardada.Guardar(respuesta.guardar))
       respuesta = juego.atender({ ...entrada, rechazada: true });
     Responder(respuesta);
     return respuesta;
@@ -193,7 +153,7 @@
       // Where nobody stands the hidden picture keeps its last character.
       if (respuesta.nombrePersonaje) personaje.setAttribute('aria-label', respuesta.nombrePersonaje);
     }
-    if (respuesta.descargar) Descargar(respuesta.descargar);
+    if (respuesta.descargar) partidaGuardada.Descargar(respuesta.descargar);
     if (respuesta.vista) Mostrar(respuesta.vista);
     const mensaje = respuesta.aviso;
     if (mensaje) Avisar(mensaje.titulo, mensaje.texto, mensaje.exclamacion, mensaje.terminar ? Reiniciar : null);
@@ -220,91 +180,12 @@
     Mostrar(vista.id);
   }
 
-  // The title view.
-  const menu = porId(ids.Principal.archivo);
-  const opciones = porId(ids.Principal['archivo-opciones']);
-  // The items shown: the reflowed layout has no original size to offer.
-  const items = () => [...opciones.querySelectorAll('[role^="menuitem"]')].filter((item) => item.checkVisibility());
-  function AbrirMenu(abrir, foco) {
-    menu.setAttribute('aria-expanded', String(abrir));
-    opciones.hidden = !abrir;
-    if (abrir) items()[foco === 'ultimo' ? items().length - 1 : 0].focus();
-  }
-  menu.addEventListener('click', () => AbrirMenu(opciones.hidden));
-  menu.addEventListener('keydown', (evento) => {
-    if (evento.key === 'ArrowDown' || evento.key === 'ArrowUp') {
-      evento.preventDefault();
-      AbrirMenu(true, evento.key === 'ArrowUp' ? 'ultimo' : 'primero');
-    }
-  });
-  // The letter a caption underlines, its access key.
-  const acceso = (control) => control.querySelector('u')?.textContent.toLowerCase();
-  // Alt and the menu's letter opens it, as in the title window; the page
-  // takes the keys from the browser's own menus while the title view shows.
-  document.addEventListener('keydown', (evento) => {
-    if (evento.altKey && !evento.ctrlKey && !evento.metaKey && !porId(ids.Principal.vista).hidden && !aviso.open
-      && evento.key.toLowerCase() === acceso(menu)) {
-      evento.preventDefault();
-      AbrirMenu(true);
-    }
-  });
-  opciones.addEventListener('keydown', (evento) => {
-    const todos = items();
-    const actual = todos.indexOf(document.activeElement);
-    const mover = { ArrowDown: 1, ArrowUp: -1 }[evento.key];
-    // An item's letter, with Alt or without, chooses it.
-    const elegido = !evento.ctrlKey && !evento.metaKey
-      && todos.find((item) => acceso(item) === evento.key.toLowerCase());
-    if (elegido) {
-      evento.preventDefault();
-      elegido.click();
-    } else if (mover) {
-      evento.preventDefault();
-      todos[(actual + mover + todos.length) % todos.length].focus();
-    } else if (evento.key === 'Escape' || evento.key === 'Tab') {
-      AbrirMenu(false);
-      menu.focus();
-    }
-  });
-  // An item chosen closes the menu before it runs, so that the focus it
-  // leaves behind is the menu's, where a message box gives it back.
-  opciones.addEventListener('click', () => {
-    AbrirMenu(false);
-    menu.focus();
-  }, true);
-  document.addEventListener('click', (evento) => {
-    if (!opciones.hidden && !menu.parentElement.contains(evento.target)) AbrirMenu(false);
-  });
-
   porId(ids.Principal.autor).addEventListener('click', () => Mostrar(ids.SobreAutor.vista));
   const acercade = porId(ids.Principal.acercade);
   acercade.addEventListener('click',
     () => Avisar(acercade.dataset.titulo, acercade.dataset.texto, 'exclamacion' in acercade.dataset));
   porId(ids.Principal.alacaca).addEventListener('click', Reiniciar);
 
-  // The views at the windows' own size, where the player prefers it to
-  // the window's size; kept for the next visit.
-  const original = porId(ids.Principal.original);
-  const claveOriginal = 'tamano-original';
-  function TamanoOriginal(si) {
-    document.documentElement.toggleAttribute('data-original', si);
-    original.setAttribute('aria-checked', String(si));
-  }
-  try {
-    TamanoOriginal(localStorage.getItem(claveOriginal) !== null);
-  } catch (fallo) {
-    // No storage: the fitted views, as on a first visit.
-  }
-  original.addEventListener('click', () => {
-    const si = original.getAttribute('aria-checked') !== 'true';
-    TamanoOriginal(si);
-    try {
-      if (si) localStorage.setItem(claveOriginal, '');
-      else localStorage.removeItem(claveOriginal);
-    } catch (fallo) {
-      // Not kept, but chosen for this visit.
-    }
-  });
   porId(ids.Principal.descargar).addEventListener('click', () => listo.then(() => Atender({ orden: 'descargar' })));
   const fichero = porId('fichero-partida');
   porId(ids.Principal.subir).addEventListener('click', () => fichero.click());
@@ -318,7 +199,7 @@
   });
   // Another language: its page, the game going on in it, and the choice
   // kept for the next visits (web/idioma.js).
-  for (const item of opciones.querySelectorAll('[data-idioma]'))
+  for (const item of document.querySelectorAll('[data-idioma]'))
     item.addEventListener('click', () => {
       try {
         localStorage.setItem('idioma', item.dataset.idioma);
