@@ -160,9 +160,9 @@ private:
                 html += F(R"(<button type="button" id="{}" class="foto"{}{}{}>{}</button>)",
                     {id, Pulsable(control), descripcion,
                         Leido(control).empty() ? "" : F(R"( aria-label="{}")", {Html(idioma.T(Leido(control)))}),
-                        Foto(dibujos, control.fichero, {}, {})});
+                        Foto(dibujos, idioma.codigo, control.fichero, {}, {})});
             else
-                html += Foto(dibujos, control.fichero, idioma.T(Leido(control)),
+                html += Foto(dibujos, idioma.codigo, control.fichero, idioma.T(Leido(control)),
                     F(R"( id="{}" class="foto"{})", {id, descripcion}));
             break;
         case Clase::Rotulo:
