@@ -5,5 +5,30 @@ arte=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The rows of arte/ficheros.txt, its notes left out: drawing, file, width, height.
 ficheros() { grep -v -e '^#' -e '^$' "$arte/ficheros.txt"; }
 
-# The drawing, whole: the shared palette and pieces go where it says <!--#comun-->.
-armar() { sed -e "/<!--#comun-->/{r $arte/piezas/comun.svg" -e 'd}' "$arte/dibujos/$1.svg"; }
+# The languages besides Spanish, as po/LINGUAS names them.
+idiomas() { grep -v -e '^#' -e '^$' "$arte/../po/LINGUAS"; }
+
+# The drawing's source; in a language of po/LINGUAS, with its lettering as
+# po/LL.po translates it, merged by itstool with the rules that xgettext
+# extracted it by (the XML declaration itstool adds left out).
+rotulado() {
+  local fuente=$arte/dibujos/$1.svg
+  if [ -z "${2:-}" ]; then
+    cat "$fuente"
+    return
+  fi
+  local mo
+  mo=$(mktemp)
+  msgfmt -o "$mo" "$arte/../po/$2.po"
+  itstool -i "$arte/../po/dibujos.its" -m "$mo" -l "$2" -o "$mo.svg" "$fuente"
+  tail -n +2 "$mo.svg"
+  rm -f "$mo" "$mo.svg"
+}
+
+# The drawing, whole, in Spanish or in the language given: the shared
+# palette and pieces go where it says <!--#comun-->.
+armar() { rotulado "$1" "${2:-}" | sed -e "/<!--#comun-->/{r $arte/piezas/comun.svg" -e 'd}'; }
+
+# Whether the language draws the drawing its own way: it translates some
+# of its lettering.
+propio() { ! cmp -s <(rotulado "$1" "$2") "$arte/dibujos/$1.svg"; }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Rebuilds every picture in graficos/ and recursos/, the menu icon in
+# Rebuilds every picture in graficos/ and recursos/ (and in each language's
+# folder there, recursos/en/ for one), the menu icon in
 # escritorio/iconos/ and the browser edition's icons in web/iconos/, from the
 # drawings in arte/dibujos/.
 # Each drawing is rendered at eight times its size and scaled down, for smooth
@@ -10,18 +11,23 @@ raiz=$(cd "$(dirname "$0")/.." && pwd)
 # The "convert" first on PATH may not be ImageMagick.
 magick=/usr/bin/convert
 
-# The drawing tools and the faces of the lettering.
-# pngquant keeps the icons' soft transparent edges in a few colours.
-bash "$raiz/scripts/instalar-paquetes.sh" librsvg2-bin imagemagick pngquant fonts-roboto-unhinted fonts-kaushanscript
+# The drawing tools and the faces of the lettering; gettext and itstool
+# letter it in each language. pngquant keeps the icons' soft transparent
+# edges in a few colours.
+bash "$raiz/scripts/instalar-paquetes.sh" gettext itstool librsvg2-bin imagemagick pngquant fonts-roboto-unhinted fonts-kaushanscript
 
 temporal=$(mktemp -d)
 trap 'rm -rf "$temporal"' EXIT
 mkdir -p "$raiz/graficos" "$raiz/recursos"
 
-while read -r dibujo destino ancho alto; do
-  armar "$dibujo" > "$temporal/$dibujo.svg"
+# The drawing in a language (none for Spanish), to the file `destino` and
+# its "@2x" twin.
+dibujar() {
+  local dibujo=$1 idioma=$2 destino=$3 ancho=$4 alto=$5 escala salida formato
+  armar "$dibujo" "$idioma" > "$temporal/$dibujo.svg"
   rsvg-convert -w $((ancho * 8)) -h $((alto * 8)) \
     "$temporal/$dibujo.svg" -o "$temporal/$dibujo.png"
+  mkdir -p "$raiz/$(dirname "$destino")"
   for escala in 1 2; do
     salida=$raiz/$destino
     [ "$escala" = 1 ] || salida=${salida%.*}@2x.${salida##*.}
@@ -33,7 +39,21 @@ while read -r dibujo destino ancho alto; do
       -resize "$((ancho * escala))x$((alto * escala))!" -strip "${formato[@]}"
   done
   echo "$destino"
+}
+
+while read -r dibujo destino ancho alto; do
+  dibujar "$dibujo" "" "$destino" "$ancho" "$alto"
 done < <(ficheros)
+
+# Each language of po/LINGUAS draws again the pictures whose lettering it
+# translates, into a folder of its own beside the Spanish ones: recursos/en/.
+for idioma in $(idiomas); do
+  while read -r dibujo destino ancho alto; do
+    if propio "$dibujo" "$idioma"; then
+      dibujar "$dibujo" "$idioma" "$(dirname "$destino")/$idioma/$(basename "$destino")" "$ancho" "$alto"
+    fi
+  done < <(ficheros)
+done
 
 # The menu icon: the whole drawing for the scalable size, and the sizes that
 # desktops look for first, keeping its transparent corners.

@@ -2,7 +2,8 @@
 #   cmake -DRAIZ=<sources> -DTRABAJO=<scratch folder> -DXGETTEXT=<xgettext>
 #         -DVERSION=<version> -DCOMPROBAR=<ON|OFF> -P plantilla.cmake
 # Texts are marked Texto(u"..."), the phrase table's orders Orden(u"...");
-# the desktop entry's and the metainfo's are found by xgettext's own rules.
+# the desktop entry's and the metainfo's are found by xgettext's own rules,
+# the drawings' lettering by po/dibujos.its.
 # xgettext joins no adjacent u"..." pieces and sees no fixed context, so it
 # reads a copy of each file, line for line the same, with plain "..." strings
 # and every order given its context. With COMPROBAR it only checks that the
@@ -52,6 +53,17 @@ execute_process(
   RESULT_VARIABLE fallo)
 if(fallo)
   message(FATAL_ERROR "xgettext failed on escritorio/")
+endif()
+
+# The lettering of the drawings, which arte/dibujos.sh draws in each language.
+file(GLOB dibujos RELATIVE ${RAIZ} ${RAIZ}/arte/dibujos/*.svg)
+list(SORT dibujos)
+execute_process(
+  COMMAND ${XGETTEXT} --join-existing --from-code=UTF-8 --add-location=file --its=${RAIZ}/po/dibujos.its
+          --directory=${RAIZ} --output=${TRABAJO}/talpin.pot ${dibujos}
+  RESULT_VARIABLE fallo)
+if(fallo)
+  message(FATAL_ERROR "xgettext failed on arte/dibujos/")
 endif()
 
 # The date of extraction alone is no change.

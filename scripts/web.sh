@@ -10,8 +10,9 @@ cd "$(dirname "$0")/.."
 # show as WOFF2, with Debian's python3 (not one first on PATH without them);
 # fontconfig finds their files; librsvg, scour and ImageMagick make and
 # check the pictures, whose lettering is in the free faces too; gettext
-# compiles the catalogs.
-bash scripts/instalar-paquetes.sh emscripten gettext python3-fonttools python3-brotli fontconfig \
+# compiles the catalogs, and with itstool letters the drawings in each
+# language.
+bash scripts/instalar-paquetes.sh emscripten gettext itstool python3-fonttools python3-brotli fontconfig \
   librsvg2-bin scour imagemagick $(sed -n '/^# Free faces/,/^#/{/^[^#]/p}' scripts/debian-packages.txt)
 # emcc finds its acorn module only there.
 export NODE_PATH=/usr/share/nodejs
@@ -27,8 +28,20 @@ mkdir -p "$sitio"/graficos "$sitio"/recursos "$sitio"/caras "$sitio"/iconos "$si
 for idioma in $(grep -v '^#' po/LINGUAS); do
   cp -r build-emscripten/locale/"$idioma" "$sitio"/locale/
 done
-node build-emscripten/web/talpin_pagina.js "$sitio" arte/ficheros.txt web/estilo.css web/movil.css \
-  escritorio/org.example.talpin.desktop.in web/idioma.js web/partida.js web/menu.js web/pagina.js
+# The drawings that each language letters its own way, which its page shows
+# instead of the Spanish ones.
+. arte/dibujos.sh
+temporal=$(mktemp -d)
+trap 'rm -rf "$temporal"' EXIT
+for idioma in $(idiomas); do
+  for dibujo in $(ficheros | awk '{ print $1 }' | sort -u); do
+    if propio "$dibujo" "$idioma"; then
+      echo "$idioma $dibujo"
+    fi
+  done
+done > "$temporal/propios.txt"
+node build-emscripten/web/talpin_pagina.js "$sitio" arte/ficheros.txt "$temporal/propios.txt" web/estilo.css \
+  web/movil.css escritorio/org.example.talpin.desktop.in web/idioma.js web/partida.js web/menu.js web/pagina.js
 cp build-emscripten/web/talpin.js build-emscripten/web/talpin.wasm "$sitio"/
 cp build-emscripten/web/talpin-texto.js "$sitio"/
 cp web/iconos/*.png escritorio/iconos/talpin-48.png "$sitio"/iconos/
@@ -41,18 +54,16 @@ while IFS=$'\t' read -r patron fichero unicodes; do
 done < "$sitio/caras.txt"
 rm "$sitio/caras.txt"
 
-# Each picture, drawn from arte/ as SVG: cairo writes the lettering as
-# outlines, so the pictures need none of the page's faces, and flattens the
-# styles; scour makes it small. cairo fades a shape through a mask measured
+# Each picture, drawn from arte/ as SVG (a language's own, lettered in it):
+# cairo writes the lettering as outlines, so the pictures need none of the
+# page's faces, and flattens the styles; scour makes it small. cairo fades a shape through a mask measured
 # on the shape's bounds, which a straight line across or down has no room
 # in: measured on the picture's, the line stays. The result must look as the
 # drawing does, with no text left: drawn both at twice the size, at most one
 # pixel in a thousand may differ by a tenth or more.
-. arte/dibujos.sh
-temporal=$(mktemp -d)
-trap 'rm -rf "$temporal"' EXIT
-while IFS=$'\t' read -r dibujo ancho alto foto; do
-  armar "$dibujo" > "$temporal/dibujo.svg"
+while IFS=$'\t' read -r dibujo ancho alto foto idioma; do
+  armar "$dibujo" "$idioma" > "$temporal/dibujo.svg"
+  mkdir -p "$(dirname "$sitio/$foto")"
   rsvg-convert -f svg -w "$ancho" -h "$alto" "$temporal/dibujo.svg" \
     | sed 's/<mask id="\([^"]*\)">/<mask id="\1" maskUnits="userSpaceOnUse">/' \
     | scour -q --set-precision=4 --enable-id-stripping --shorten-ids --create-groups --enable-comment-stripping \

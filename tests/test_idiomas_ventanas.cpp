@@ -4,6 +4,8 @@
 #include "screens/final.h"
 #include "screens/sobre_autor.h"
 #include "ui/cadenas.h"
+#include "ui/foto.h"
+#include "ui/traduccion.h"
 #include "ventanas_prueba.h"
 #include "world/historia.h"
 
@@ -24,6 +26,13 @@ void Leer(QAccessibleInterface* objeto, QStringList& lineas)
         Leer(objeto->child(i), lineas);
 }
 
+// A picture control's stored picture, as drawn for the default locale.
+QImage Guardada(const Pantalla& pantalla, const QString& control)
+{
+    const std::string_view fichero = Buscar(pantalla, control.toStdString()).fichero;
+    return QImage(RutaGuardada(QString::fromLatin1(fichero))).convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class TestIdiomasVentanas : public QObject {
@@ -38,7 +47,9 @@ private slots:
 
     void ingles()
     {
-        const Catalogo ingles = ElegirCatalogo({"en", "", "", "C.UTF-8"}).catalogo;
+        const CatalogoElegido elegido = ElegirCatalogo({"en", "", "", "C.UTF-8"});
+        const Catalogo& ingles = elegido.catalogo;
+        TraducirQt(*qApp, elegido.idioma);
         Programas run(ingles);
         QCOMPARE(run.Titulo()->windowTitle(), DeJuego(ingles, PantallaPrincipal().titulo));
         QVERIFY(run.Titulo()->windowTitle() != DeJuego(PantallaPrincipal().titulo));
@@ -53,6 +64,11 @@ private slots:
         // A verb picture is read as the verb it writes.
         const QString hablar = DeJuego(ingles, ElMonjeTalpin().textos.verbos.at(std::size_t(Mando::Hablar)));
         QCOMPARE(Hijo(juego, u"Image4"_s)->accessibleName(), hablar.trimmed());
+        // And it is drawn with the verb in English, not the Spanish drawing.
+        const QImage dibujo = Guardada(PantallaPrimero(), u"Image4"_s);
+        QCOMPARE(Hijo<Foto>(juego, u"Image4"_s)->pixmap().toImage().convertToFormat(QImage::Format_RGB32), dibujo);
+        TraducirQt(*qApp);
+        QVERIFY(dibujo != Guardada(PantallaPrimero(), u"Image4"_s));
     }
 
     void nada_sin_traducir()

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPainter>
@@ -101,9 +102,19 @@ void Foto::paintEvent(QPaintEvent* evento)
 
 QString NombreDoble(const QString& nombre) { return QString::fromStdString(NombreDoble(nombre.toStdString())); }
 
+QString RutaGuardada(const QString& nombre)
+{
+    for (QString idioma : QLocale().uiLanguages()) {
+        const QString ruta = u":/imagenes/"_s + idioma.replace(u'-', u'_') + u'/' + nombre;
+        if (QFileInfo::exists(ruta))
+            return ruta;
+    }
+    return u":/imagenes/"_s + nombre;
+}
+
 void CargarGuardada(Foto* foto, const QString& nombre)
 {
-    const QString ruta = u":/imagenes/"_s + nombre;
-    const QString ruta2x = u":/imagenes/"_s + NombreDoble(nombre);
+    const QString ruta = RutaGuardada(nombre);
+    const QString ruta2x = RutaGuardada(NombreDoble(nombre));
     foto->Cargar(ruta, QFileInfo::exists(ruta2x) ? ruta2x : QString());
 }

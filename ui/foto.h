@@ -36,8 +36,10 @@ protected:
 };
 
 // The stored picture of that name, e.g. "talpin.jpg", from the program's
-// resources.
+// resources: the drawing of the default locale's language (the catalog's,
+// as the program sets it) where its lettering is translated, else Spanish's.
 void CargarGuardada(Foto* foto, const QString& nombre);
+QString RutaGuardada(const QString& nombre);
 
 // "uno2.jpg" becomes "uno2@2x.jpg".
 QString NombreDoble(const QString& nombre);

@@ -15,17 +15,30 @@ namespace {
 // The page's picture for a desktop's one, which arte/ must draw.
 const Dibujo& Dibujado(const Dibujos& dibujos, const std::string& foto)
 {
-    const auto hallado = dibujos.find(foto);
-    if (hallado == dibujos.end()) {
+    const auto hallado = dibujos.fotos.find(foto);
+    if (hallado == dibujos.fotos.end()) {
         std::cerr << "pagina: ningún dibujo de arte/ficheros.txt da " << foto << '\n';
         std::exit(1);
     }
     return hallado->second;
 }
 
+// "recursos/hablar.svg" in English: "recursos/en/hablar.svg".
+std::string EnSuCarpeta(const std::string& foto, const std::string& idioma)
+{
+    const std::size_t nombre = foto.rfind('/') + 1;
+    return foto.substr(0, nombre) + idioma + "/" + foto.substr(nombre);
+}
+
+bool Propio(const Dibujos& dibujos, const std::string& idioma, const Dibujo& dibujo)
+{
+    const auto propios = dibujos.propios.find(idioma);
+    return propios != dibujos.propios.end() && propios->second.contains(dibujo.nombre);
+}
+
 } // namespace
 
-Dibujos LeerDibujos(const std::string& ruta)
+Dibujos LeerDibujos(const std::string& ruta, const std::string& propios)
 {
     Dibujos dibujos;
     std::ifstream lista(ruta);
@@ -35,8 +48,11 @@ Dibujos LeerDibujos(const std::string& ruta)
         Dibujo dibujo;
         if (linea.starts_with('#') || !(campos >> dibujo.nombre >> destino >> dibujo.ancho >> dibujo.alto))
             continue;
-        dibujos.emplace(FotoEnPagina(destino), dibujo);
+        dibujos.fotos.emplace(FotoEnPagina(destino), dibujo);
     }
+    std::ifstream lineas(propios);
+    for (std::string idioma, dibujo; lineas >> idioma >> dibujo;)
+        dibujos.propios[idioma].insert(dibujo);
     return dibujos;
 }
 
@@ -51,19 +67,34 @@ void ComprobarFotosDelJuego(const Dibujos& dibujos)
 // Drawn at its size once its view shows. The title's too: loaded at once,
 // it came in the middle of reading the page, from the service worker's
 // cache, and put off the title view's readiness for input.
-std::string Foto(const Dibujos& dibujos, std::string_view fichero, std::u16string_view alternativo,
-    const std::string& atributos)
+std::string Foto(const Dibujos& dibujos, const std::string& idioma, std::string_view fichero,
+    std::u16string_view alternativo, const std::string& atributos)
 {
     const std::string foto = FotoEnPagina(std::string(carpetaDeVentanas) + std::string(fichero));
     const Dibujo& dibujo = Dibujado(dibujos, foto);
     return F(R"(<img{} loading="lazy" src="{}" width="{}" height="{}" alt="{}">)",
-        {atributos, foto, N(dibujo.ancho), N(dibujo.alto), Html(alternativo)});
+        {atributos, Propio(dibujos, idioma, dibujo) ? EnSuCarpeta(foto, idioma) : foto, N(dibujo.ancho),
+            N(dibujo.alto), Html(alternativo)});
+}
+
+std::vector<std::string> FotosPropias(const Dibujos& dibujos, const std::string& idioma)
+{
+    std::vector<std::string> fotos;
+    for (const auto& [foto, dibujo] : dibujos.fotos)
+        if (Propio(dibujos, idioma, dibujo))
+            fotos.push_back(EnSuCarpeta(foto, idioma));
+    return fotos;
 }
 
 std::string ListaDeDibujos(const Dibujos& dibujos)
 {
     std::string lista;
-    for (const auto& [foto, dibujo] : dibujos)
-        lista += F("{}\t{}\t{}\t{}\n", {dibujo.nombre, N(dibujo.ancho), N(dibujo.alto), foto});
+    for (const auto& [foto, dibujo] : dibujos.fotos)
+        lista += F("{}\t{}\t{}\t{}\t\n", {dibujo.nombre, N(dibujo.ancho), N(dibujo.alto), foto});
+    for (const auto& [idioma, propios] : dibujos.propios)
+        for (const auto& [foto, dibujo] : dibujos.fotos)
+            if (propios.contains(dibujo.nombre))
+                lista += F("{}\t{}\t{}\t{}\t{}\n",
+                    {dibujo.nombre, N(dibujo.ancho), N(dibujo.alto), EnSuCarpeta(foto, idioma), idioma});
     return lista;
 }

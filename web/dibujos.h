@@ -4,8 +4,10 @@
 // scripts/web.sh at the size arte/ficheros.txt gives it.
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A drawing of arte/ and the size of its picture, in pixels.
 struct Dibujo {
@@ -13,19 +15,30 @@ struct Dibujo {
     int ancho, alto;
 };
 
-// arte/ficheros.txt, by the page's picture made from each row.
-using Dibujos = std::map<std::string, Dibujo>;
+// arte/ficheros.txt, by the page's picture made from each row, and the
+// drawings each language letters its own way, by its code.
+struct Dibujos {
+    std::map<std::string, Dibujo> fotos;
+    std::map<std::string, std::set<std::string>> propios;
+};
 
-Dibujos LeerDibujos(const std::string& ruta);
+// `propios` lists a language's code and a drawing in each line, as
+// scripts/web.sh finds them (arte/dibujos.sh).
+Dibujos LeerDibujos(const std::string& ruta, const std::string& propios);
 
 // Every picture the game names must be drawn; the program stops if one is not.
 void ComprobarFotosDelJuego(const Dibujos& dibujos);
 
-// A stored picture of the windows as an <img>, with `atributos` and the
-// alternative text.
-std::string Foto(const Dibujos& dibujos, std::string_view fichero, std::u16string_view alternativo,
-    const std::string& atributos);
+// A stored picture of the windows as an <img> in the language of that
+// code, with `atributos` and the alternative text: the language's own
+// drawing, in its folder beside the Spanish one ("recursos/en/hablar.svg"),
+// where it letters it its own way.
+std::string Foto(const Dibujos& dibujos, const std::string& idioma, std::string_view fichero,
+    std::u16string_view alternativo, const std::string& atributos);
+
+// The pictures a language's page alone shows, for the service worker.
+std::vector<std::string> FotosPropias(const Dibujos& dibujos, const std::string& idioma);
 
 // For scripts/web.sh: each picture of the page, after the drawing and size
-// to make it from.
+// to make it from, and the language to letter it in (none for Spanish).
 std::string ListaDeDibujos(const Dibujos& dibujos);

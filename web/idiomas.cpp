@@ -65,7 +65,7 @@ std::vector<Idioma> LeerIdiomas(const std::string& carpeta)
     return idiomas;
 }
 
-std::string JsonDeFicheros(const std::vector<Idioma>& idiomas)
+std::string JsonDeFicheros(const std::vector<Idioma>& idiomas, const Dibujos& dibujos)
 {
     val propios = val::object();
     for (const Idioma& idioma : idiomas) {
@@ -73,6 +73,8 @@ std::string JsonDeFicheros(const std::vector<Idioma>& idiomas)
         for (const std::string& fichero : {idioma.Pagina(), idioma.Manifiesto(), idioma.RutaCatalogo()})
             if (!fichero.empty())
                 ficheros.call<void>("push", fichero);
+        for (const std::string& foto : FotosPropias(dibujos, idioma.codigo))
+            ficheros.call<void>("push", foto);
         propios.set(idioma.Etiqueta(), ficheros);
     }
     return val::global("JSON").call<std::string>("stringify", propios);

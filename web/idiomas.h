@@ -4,6 +4,7 @@
 // whose compiled catalog scripts/web.sh put in the site, one page each.
 
 #include "core/catalogo.h"
+#include "web/dibujos.h"
 
 #include <string>
 #include <vector>
@@ -31,8 +32,8 @@ struct Idioma {
 std::vector<Idioma> LeerIdiomas(const std::string& carpeta);
 
 // For the service worker: each language's own files, by its tag, its
-// page first, as JSON.
-std::string JsonDeFicheros(const std::vector<Idioma>& idiomas);
+// page first, then its manifest, its catalog and its own pictures, as JSON.
+std::string JsonDeFicheros(const std::vector<Idioma>& idiomas, const Dibujos& dibujos);
 
 // For each page's script: its language's tag, and every language's tag
 // with its page, as JSON.

@@ -4,10 +4,11 @@
 // Spanish, index.LL.html in the others) and its web app manifest; ids.mjs,
 // the views' element ids for the tests and scripts, and for scripts/web.sh
 // caras.txt, the faces to reduce with the characters each shows, and
-// dibujos.txt, the drawings to make from arte/ficheros.txt, and
-// idiomas.json, each language's own files. The languages
-// are those with a compiled catalog in CARPETA/locale.
-//   pagina CARPETA arte/ficheros.txt web/estilo.css web/movil.css ENTRADA.desktop web/idioma.js GUION.js...
+// dibujos.txt, the drawings to make from arte/ficheros.txt, each language's
+// own where PROPIOS says it letters one its own way, and idiomas.json, each
+// language's own files. The languages are those with a compiled catalog in
+// CARPETA/locale.
+//   pagina CARPETA arte/ficheros.txt PROPIOS web/estilo.css web/movil.css ENTRADA.desktop web/idioma.js GUION.js...
 #include "core/utf8.h"
 #include "web/dibujos.h"
 #include "web/estilos.h"
@@ -154,18 +155,18 @@ bool Escribir(const std::string& ruta, const std::string& contenido)
 
 int main(int argc, char* argv[])
 {
-    if (argc < 8) {
-        std::cerr << "uso: pagina CARPETA arte/ficheros.txt web/estilo.css web/movil.css ENTRADA.desktop "
+    if (argc < 9) {
+        std::cerr << "uso: pagina CARPETA arte/ficheros.txt PROPIOS web/estilo.css web/movil.css ENTRADA.desktop "
                      "web/idioma.js GUION.js...\n";
         return 2;
     }
     const std::string carpeta = argv[1];
-    const Dibujos dibujos = LeerDibujos(argv[2]);
+    const Dibujos dibujos = LeerDibujos(argv[2], argv[3]);
     ComprobarFotosDelJuego(dibujos);
-    Guiones guiones{Leer(argv[3]), Leer(argv[4]), SinComentarios(Leer(argv[6])), {}};
-    for (int i = 7; i < argc; ++i)
+    Guiones guiones{Leer(argv[4]), Leer(argv[5]), SinComentarios(Leer(argv[7])), {}};
+    for (int i = 8; i < argc; ++i)
         guiones.cuerpo.push_back(SinComentarios(Leer(argv[i])));
-    const std::string descripcion = Descripcion(argv[5]);
+    const std::string descripcion = Descripcion(argv[6]);
     const std::vector<Idioma> idiomas = LeerIdiomas(carpeta + "/locale");
     // Every view first: each page holds the ids of all.
     Ids ids;
@@ -187,7 +188,7 @@ int main(int argc, char* argv[])
         && Escribir(carpeta + "/ids.mjs",
             "// The page's element ids, by view, as web/pagina.cpp gives them.\nexport const ids = "
                 + JsonDeIds(ids) + ";\n")
-        && Escribir(carpeta + "/idiomas.json", JsonDeFicheros(idiomas))
+        && Escribir(carpeta + "/idiomas.json", JsonDeFicheros(idiomas, dibujos))
         && Escribir(carpeta + "/caras.txt", ListaDeCaras(idiomas))
         && Escribir(carpeta + "/dibujos.txt", ListaDeDibujos(dibujos));
     if (!hecho)

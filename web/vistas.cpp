@@ -162,9 +162,9 @@ private:
                 html += F(R"(<button type="button" id="{}" class="foto"{}{}{}>{}</button>)",
                     {id, Pulsable(control), descripcion,
                         Leido(control).empty() ? "" : F(R"( aria-label="{}")", {Html(Leido(control))}),
-                        Foto(dibujos, control.fichero, {}, {})});
+                        Foto(dibujos, idioma.codigo, control.fichero, {}, {})});
             else
-                html += Foto(dibujos, control.fichero, Leido(control),
+                html += Foto(dibujos, idioma.codigo, control.fichero, Leido(control),
                     F(R"( id="{}" class="foto"{})", {id, descripcion}));
             break;
         case Clase::Rotulo:

@@ -134,6 +134,8 @@ test('an English browser gets the page and the game in English; Español chosen 
     Object.defineProperty(navigator, 'languages', { get: () => ['en-GB', 'es'] }));
   await pagina.goto(chromium.servidor.url);
   await pagina.waitForSelector('html[lang="en"][data-listo]');
+  // Its verb pictures are the English drawings, in the language's own folder.
+  assert.match(await pagina.$eval(`#${ids.Primero.Image4} img`, (foto) => foto.getAttribute('src')), /\/en\//);
   const Rotulo = () => pagina.$eval(`#${ids.Principal.Command1}`, (boton) => boton.textContent);
   const juego = await Rotulo();
   // The winning game, in English, from its opening: the Spanish one's, translated.
