@@ -256,10 +256,13 @@
       navigator.serviceWorker.register(`sw.js?idioma=${encodeURIComponent(idiomas.idioma)}`).catch(() => {});
   }
   if (navigator.serviceWorker && navigator.serviceWorker.controller) {
+    // Another language's worker hands over to this page's own: this page
+    // is the one to show, and reloading it would lose a "Juego" pressed.
+    const idiomaDelTrabajador = new URL(navigator.serviceWorker.controller.scriptURL).searchParams.get('idioma');
     Instalar();
     // A new version took over: show it now, unless a game is under way.
     navigator.serviceWorker.addEventListener('controllerchange', () => {
-      if (!empezado) location.reload();
+      if (!empezado && idiomaDelTrabajador === idiomas.idioma) location.reload();
     });
   }
 

@@ -127,7 +127,8 @@ test('the browser is asked to keep the saved game for good at the first save, no
   await pagina.browserContext().close();
 });
 
-test('an English browser gets the page and the game in English; Español chosen from the menu stays', async () => {
+test('an English browser gets the page and the game in English; Español chosen from the menu stays and loads '
+  + 'the game saved in English', async () => {
   const T = Catalogo('en');
   const pagina = await (await chromium.navegador.createBrowserContext()).newPage();
   await pagina.evaluateOnNewDocument(() =>
@@ -143,7 +144,12 @@ test('an English browser gets the page and the game in English; Español chosen 
   await Jugar(pagina);
   assert.deepEqual(await Lineas(pagina), Guion('completa.txt')[0].esperado.map(T));
   assert.deepEqual(await Lineas(pagina), apertura.esperado);
-  await Seguir(pagina, pasos);
+  // Saved half way, for the Spanish page to load.
+  const mitad = Math.floor(pasos.length / 2);
+  await Seguir(pagina, pasos.slice(0, mitad));
+  await Entrar(pagina, ':guardar');
+  const guardada = await pagina.evaluate(() => localStorage.getItem('partida'));
+  await Seguir(pagina, pasos.slice(mitad));
   await Recargar(pagina, () => pagina.keyboard.press('Enter'));
 
   // Español, from the title's menu, and still Español after a reload.
@@ -153,6 +159,10 @@ test('an English browser gets the page and the game in English; Español chosen 
   assert.equal(juego, T(await Rotulo()));
   await Recargar(pagina);
   assert.equal(await pagina.evaluate(() => document.documentElement.lang), 'es');
+  // The game saved in English loads here: a saved game carries no language.
+  await Jugar(pagina);
+  await Entrar(pagina, ':cargar');
+  assert.equal(await pagina.evaluate(() => JSON.parse(sessionStorage.getItem('talpin')).estado), guardada);
   await pagina.browserContext().close();
 });
 
