@@ -2,6 +2,7 @@
 #include "app/linea_de_ordenes.h"
 #include "plataforma/senales.h"
 #include "screens/programa.h"
+#include "ui/configuracion_de_letras.h"
 #include "ui/traduccion.h"
 
 #include <QApplication>
@@ -9,7 +10,9 @@
 int main(int argc, char* argv[])
 {
     IgnorarLimiteDeTamano();
+    ConfiguracionDeLetras letras;
     QApplication aplicacion(argc, argv);
+    letras.Esperar();
     const CatalogoElegido idioma = CatalogoDelPrograma();
     TraducirQt(aplicacion, idioma.idioma);
     if (const auto fin =

@@ -3,8 +3,10 @@
 // turns, and timed until its window has painted once. Both the time on the
 // clock and the processor time are given; on a busy machine the second
 // says more.
-// Run by hand: QT_QPA_PLATFORM=offscreen ./build/bench/bench_arranque [vueltas]
+// Run by hand under a display, as players start it:
+//   xvfb-run -a ./build/bench/bench_arranque [vueltas]
 #include "screens/principal.h"
+#include "ui/configuracion_de_letras.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -43,7 +46,13 @@ public:
 // down is no part of starting).
 [[noreturn]] void Mostrar(int argc, char* argv[], bool titulo)
 {
+    // The title starts as the program does; the bare window as any Qt one.
+    std::optional<ConfiguracionDeLetras> letras;
+    if (titulo)
+        letras.emplace();
     QApplication aplicacion(argc, argv);
+    if (letras)
+        letras->Esperar();
     std::unique_ptr<QWidget> ventana;
     if (titulo) {
         ventana = std::make_unique<Principal>();
