@@ -74,6 +74,8 @@ Salida JugarTramo(const Tramo& tramo, const QStringList& entrada)
         if (!partida.open(QIODevice::WriteOnly) || partida.write(TextoPartida(*tramo.guardada).c_str()) < 0)
             return {};
     }
+    // The pseudo-language, where the catalogs of the working folder go.
+    QFile::link(QStringLiteral(SEUDOIDIOMA), carpeta.filePath(u"locale"_s));
     return Jugar((entrada.join(u'\n') + u'\n').toUtf8(), carpeta.path(), {}, tramo.entorno);
 }
 
@@ -114,6 +116,34 @@ private slots:
                 QVERIFY2(salida[i] == tramo.esperado[i],
                          qPrintable(u"%1:%2: got «%3»"_s.arg(fichero).arg(tramo.renglones[i]).arg(salida[i])));
             QCOMPARE(salida.size(), tramo.esperado.size());
+        }
+    }
+
+    // In the pseudo-language, whose every text is its Spanish in brackets,
+    // nothing is printed but bracketed texts, the breaks between them, and
+    // what is typed as it is typed (the orders and the commands' names):
+    // anything else never went through the catalog. Every game is played
+    // in it, with the help and an unknown command.
+    void nada_sin_traducir()
+    {
+        static const QRegularExpression traducido(u"\\[(?:[^\\[\\]]|(?R))*\\]"_s);
+        static const QRegularExpression tecleado(u"(?:^|\\s):\\w+|^talpin-texto: "_s,
+                                                 QRegularExpression::MultilineOption);
+        for (const QString& fichero : Guiones()) {
+            for (Tramo tramo : LeerGuion(fichero)) {
+                if (!tramo.entorno.isEmpty())
+                    continue;
+                tramo.entorno << u"LANGUAGE=xx"_s << u"LANG=es_ES.UTF-8"_s;
+                // What ":estado" prints is the game's state as data: numbers and file names.
+                tramo.entrada.removeAll(u":estado"_s);
+                tramo.entrada << u":ayuda"_s << u":nada"_s;
+                const Salida juego = JugarTramo(tramo, tramo.entrada);
+                QCOMPARE(juego.estado, 0);
+                for (const QString& salida : {juego.texto, juego.errores}) {
+                    const QString suelto = QString(salida).remove(traducido).remove(tecleado).trimmed();
+                    QVERIFY2(suelto.isEmpty(), qPrintable(u"%1: «%2»"_s.arg(fichero, suelto.left(200))));
+                }
+            }
         }
     }
 
