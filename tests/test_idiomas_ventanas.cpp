@@ -33,6 +33,19 @@ QImage Guardada(const Pantalla& pantalla, const QString& control)
     return QImage(RutaGuardada(QString::fromLatin1(fichero))).convertToFormat(QImage::Format_RGB32);
 }
 
+// What the player types in a game of tests/partidas/.
+QStringList Entradas(const QString& guion)
+{
+    QFile fichero(QStringLiteral(PARTIDAS "/") + guion);
+    if (!fichero.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read %s", qPrintable(guion));
+    QStringList entradas;
+    for (const QString& linea : QString::fromUtf8(fichero.readAll()).split(u'\n'))
+        if (linea.startsWith(u"> "_s))
+            entradas << linea.sliced(2);
+    return entradas;
+}
+
 } // namespace
 
 class TestIdiomasVentanas : public QObject {
@@ -67,6 +80,20 @@ private slots:
         // And it is drawn with the verb in English, not the Spanish drawing.
         const QImage dibujo = Guardada(PantallaPrimero(), u"Image4"_s);
         QCOMPARE(Hijo<Foto>(juego, u"Image4"_s)->pixmap().toImage().convertToFormat(QImage::Format_RGB32), dibujo);
+        // The winning game in English, played in the window: a ":" command
+        // of the terminal is a click on the control that it names.
+        for (const QString& entrada : Entradas(u"completa_en.txt"_s)) {
+            if (!entrada.startsWith(u':')) {
+                Escribir(juego, entrada);
+                continue;
+            }
+            const auto mando = std::ranges::find(nombresMandos, entrada.sliced(1).toStdString(), &NombreMando::nombre);
+            const auto& controles = PantallaPrimero().controles;
+            const auto control = std::ranges::find(controles, std::optional(mando->mando), &Control::mando);
+            QVERIFY2(control != controles.end(), qPrintable(entrada));
+            Pulsar(juego, QString::fromLatin1(control->nombre));
+        }
+        QVERIFY(run.programa->VentanaFinal() && run.programa->VentanaFinal()->isVisible());
         TraducirQt(*qApp);
         QVERIFY(dibujo != Guardada(PantallaPrimero(), u"Image4"_s));
     }
