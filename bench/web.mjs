@@ -76,8 +76,21 @@ async function Visita(url, navegador, idioma) {
   await pagina.goto('about:blank');
   const cdp = await pagina.createCDPSession();
   await cdp.send('Network.enable');
-  let bytes = 0;
-  cdp.on('Network.loadingFinished', (evento) => { bytes += evento.encodedDataLength; });
+  // Each file's bytes as they came, by request: all of them once it
+  // finished; until then, or where the page went elsewhere before it did
+  // (the site's own page sends a browser in another language to that
+  // language's, and the bytes it had come stay transferred), its headers and
+  // the body so far, which python's server sends uncompressed.
+  const ficheros = new Map();
+  const Fichero = (evento) => ficheros.get(evento.requestId) ?? { bytes: 0 };
+  cdp.on('Network.requestWillBeSent', (evento) => {
+    ficheros.set(evento.requestId, { ruta: new URL(evento.request.url).pathname.slice(1) || './', bytes: 0 });
+  });
+  cdp.on('Network.responseReceived', (evento) => { Fichero(evento).bytes += evento.response.encodedDataLength; });
+  cdp.on('Network.dataReceived', (evento) => {
+    Fichero(evento).bytes += evento.encodedDataLength || evento.dataLength;
+  });
+  cdp.on('Network.loadingFinished', (evento) => { Fichero(evento).bytes = evento.encodedDataLength; });
   await pagina.goto(url);
   // The language's page, which the site's own sends the browser to.
   if (idioma) await pagina.waitForSelector(`html[lang="${idioma}"][data-listo]`);
@@ -94,11 +107,12 @@ async function Visita(url, navegador, idioma) {
     await Promise.all(fotos.map((img) => img.decode().catch(() => {})));
     await document.fonts.ready;
   }, ids.Primero.vista);
-  const hastaLaLinea = bytes;
+  const hastaLaLinea = [...ficheros.values()];
   // The game started installs the service worker, kept out of the next visit.
   await pagina.evaluate(() => navigator.serviceWorker.ready);
   await pagina.close();
-  return { bytes: hastaLaLinea, titulo, cargado, juego };
+  return { bytes: hastaLaLinea.reduce((suma, fichero) => suma + fichero.bytes, 0), ficheros: hastaLaLinea, titulo,
+    cargado, juego };
 }
 
 // A first visit: a site the browser has never seen, on a server of its
@@ -211,6 +225,12 @@ console.log(`first visit, transferred until the opening line: ${KiB(transferidos
 for (const idioma of otros) {
   const otros = De(otrasPrimeras[idioma], 'bytes');
   console.log(`  the same in ${idioma}:`.padEnd(49) + `${KiB(otros)}  (target 250 KiB: ${Cumple(otros, 250 * 1024)})`);
+}
+// What each language's took, file by file, in its visit of median bytes.
+for (const [idioma, visitas] of [['es', nuevas.pagina], ...otros.map((otro) => [otro, otrasPrimeras[otro]])]) {
+  const mediana = [...visitas].sort((a, b) => a.bytes - b.bytes)[Math.floor(visitas.length / 2)];
+  console.log(`  its files in ${idioma}: ${mediana.ficheros.sort((a, b) => b.bytes - a.bytes)
+    .map((fichero) => `${fichero.ruta} ${KiB(fichero.bytes)}`).join(', ')}`);
 }
 console.log('');
 Fila('', ['new browser', 'first visit', 'later visit']);
