@@ -20,8 +20,8 @@ import { Abrir, ids, Servir, sitio as sitioConstruido } from '../tests/web/comun
 
 const sitio = resolve(process.argv[2] ?? sitioConstruido);
 const veces = 9;
-// index.html carries the page's styles and script.
-const codigo = ['talpin.wasm.gz', 'talpin.js', 'sw.js', 'index.html'];
+// The Spanish page, and the styles and script every page shares.
+const codigo = ['talpin.wasm.gz', 'talpin.js', 'sw.js', 'index.html', 'estilo.css', 'movil.css', 'pagina.js'];
 const KiB = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 const ms = (valor) => `${valor.toFixed(1)} ms`;
 const Mediana = (valores) => [...valores].sort((a, b) => a - b)[Math.floor(valores.length / 2)];
