@@ -3,6 +3,10 @@
 # build-web/, which any static host serves as it is, and
 # build-web/talpin-texto.js, the terminal game for node. The C++ is built in
 # build-emscripten/.
+#   bash scripts/web.sh [CARPETA CATALOGOS]
+# writes the site into CARPETA instead, in the languages of the compiled
+# catalogs in CATALOGOS (LL/ folders, as build-emscripten/locale/ holds
+# them) too: the pseudo-language, for the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,7 +24,7 @@ export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S . -B build-emscripten -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel
 cmake --build build-emscripten -j 2
 
-sitio=build-web
+sitio=${1:-build-web}
 rm -rf "$sitio"
 mkdir -p "$sitio"/graficos "$sitio"/recursos "$sitio"/caras "$sitio"/iconos "$sitio"/locale
 # The catalogs of po/LINGUAS, compiled by the build: the page is written in
@@ -29,6 +33,9 @@ mkdir -p "$sitio"/graficos "$sitio"/recursos "$sitio"/caras "$sitio"/iconos "$si
 for idioma in $(grep -v '^#' po/LINGUAS); do
   cp -r build-emscripten/locale/"$idioma" "$sitio"/locale/
 done
+if [ -n "${2:-}" ]; then
+  cp -r "$2"/*/ "$sitio"/locale/
+fi
 # The drawings that each language letters its own way, which its page shows
 # instead of the Spanish ones.
 . arte/dibujos.sh
