@@ -102,7 +102,8 @@ iconos=$(node -p "JSON.parse(require('fs').readFileSync('$sitio/manifest.webmani
   .map((icono) => icono.src).join('\n')")
 idiomas=$(cat "$sitio/idiomas.json")
 rm "$sitio/idiomas.json"
-ficheros=$(cd "$sitio" && find . -type f ! -name talpin-texto.js ! -name '*.mo' ! -name ids.mjs | sed 's|^\./||' | LC_ALL=C sort)
+ficheros=$(cd "$sitio" && find . -type f ! -name talpin-texto.js ! -name '*.mo' ! -name ids.mjs | sed 's|^\./||' \
+  | LC_ALL=C sort)
 version=$(cd "$sitio" && sha256sum $ficheros | sha256sum | cut -c1-16)
 lista=$(for f in $ficheros; do
   [ "$f" = index.html ] || grep -qxF "$f" <<< "$propios"$'\n'"$iconos" || printf '"%s",' "$f"

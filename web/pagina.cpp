@@ -190,7 +190,8 @@ int main(int argc, char* argv[])
             && Escribir(carpeta + "/" + fichero, Pagina(idioma, idiomas, vistas[i], descripcion, guionDeIdioma, ids))
             && Escribir(carpeta + "/" + idioma.Manifiesto(), Manifiesto(idioma, idioma.T(Utf16(descripcion))));
     }
-    hecho = hecho && Escribir(carpeta + "/" + std::string(hojaDeEstilo), SinComentariosCss(Leer(argv[4])) + Disposicion())
+    hecho = hecho
+        && Escribir(carpeta + "/" + std::string(hojaDeEstilo), SinComentariosCss(Leer(argv[4])) + Disposicion())
         && Escribir(carpeta + "/" + std::string(hojaMovil), SinComentariosCss(Leer(argv[5])) + Reflujo())
         && Escribir(carpeta + "/" + std::string(guionDePagina), guion)
         && Escribir(carpeta + "/ids.mjs",
