@@ -76,21 +76,24 @@ async function Visita(url, navegador, idioma) {
   await pagina.goto('about:blank');
   const cdp = await pagina.createCDPSession();
   await cdp.send('Network.enable');
-  // Each file's bytes as they came, by request: all of them once it
-  // finished; until then, or where the page went elsewhere before it did
-  // (the site's own page sends a browser in another language to that
-  // language's, and the bytes it had come stay transferred), its headers and
-  // the body so far, which python's server sends uncompressed.
+  // Each file's bytes, by request: all of them once it finished. Where the
+  // page went elsewhere first (the site's own page sends a browser in another
+  // language to that language's), the bytes that had come stay transferred:
+  // its headers and its body so far, which python's server sends
+  // uncompressed; and a file that the next page took from the browser's
+  // cache came whole in a request dropped.
   const ficheros = new Map();
-  const Fichero = (evento) => ficheros.get(evento.requestId) ?? { bytes: 0 };
+  const Fichero = (evento) => ficheros.get(evento.requestId) ?? {};
   cdp.on('Network.requestWillBeSent', (evento) => {
-    ficheros.set(evento.requestId, { ruta: new URL(evento.request.url).pathname.slice(1) || './', bytes: 0 });
+    ficheros.set(evento.requestId, { ruta: new URL(evento.request.url).pathname.slice(1) || './', cuerpo: 0 });
   });
-  cdp.on('Network.responseReceived', (evento) => { Fichero(evento).bytes += evento.response.encodedDataLength; });
-  cdp.on('Network.dataReceived', (evento) => {
-    Fichero(evento).bytes += evento.encodedDataLength || evento.dataLength;
+  cdp.on('Network.requestServedFromCache', (evento) => { Fichero(evento).guardado = true; });
+  cdp.on('Network.responseReceived', (evento) => {
+    Object.assign(Fichero(evento), { cabeceras: evento.response.encodedDataLength,
+      guardado: Fichero(evento).guardado || evento.response.fromDiskCache });
   });
-  cdp.on('Network.loadingFinished', (evento) => { Fichero(evento).bytes = evento.encodedDataLength; });
+  cdp.on('Network.dataReceived', (evento) => { Fichero(evento).cuerpo += evento.dataLength; });
+  cdp.on('Network.loadingFinished', (evento) => { Fichero(evento).todo = evento.encodedDataLength; });
   await pagina.goto(url);
   // The language's page, which the site's own sends the browser to.
   if (idioma) await pagina.waitForSelector(`html[lang="${idioma}"][data-listo]`);
@@ -107,7 +110,8 @@ async function Visita(url, navegador, idioma) {
     await Promise.all(fotos.map((img) => img.decode().catch(() => {})));
     await document.fonts.ready;
   }, ids.Primero.vista);
-  const hastaLaLinea = [...ficheros.values()];
+  const hastaLaLinea = [...ficheros.values()].map(({ ruta, cuerpo, guardado, todo, cabeceras = 0 }) =>
+    ({ ruta, bytes: guardado ? cuerpo : todo ?? cabeceras + cuerpo }));
   // The game started installs the service worker, kept out of the next visit.
   await pagina.evaluate(() => navigator.serviceWorker.ready);
   await pagina.close();
