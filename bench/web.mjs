@@ -20,8 +20,8 @@ import { Abrir, ids, Servir, sitio as sitioConstruido } from '../tests/web/comun
 
 const sitio = resolve(process.argv[2] ?? sitioConstruido);
 const veces = 9;
-// index.html carries the page's styles and script.
-const codigo = ['talpin.wasm', 'talpin.js', 'sw.js', 'index.html'];
+// The Spanish page, and the styles and script every page shares.
+const codigo = ['talpin.wasm.gz', 'talpin.js', 'sw.js', 'index.html', 'estilo.css', 'movil.css', 'pagina.js'];
 const KiB = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 const ms = (valor) => `${valor.toFixed(1)} ms`;
 const Mediana = (valores) => [...valores].sort((a, b) => a - b)[Math.floor(valores.length / 2)];
@@ -76,8 +76,24 @@ async function Visita(url, navegador, idioma) {
   await pagina.goto('about:blank');
   const cdp = await pagina.createCDPSession();
   await cdp.send('Network.enable');
-  let bytes = 0;
-  cdp.on('Network.loadingFinished', (evento) => { bytes += evento.encodedDataLength; });
+  // Each file's bytes, by request: all of them once it finished. Where the
+  // page went elsewhere first (the site's own page sends a browser in another
+  // language to that language's), the bytes that had come stay transferred:
+  // its headers and its body so far, which python's server sends
+  // uncompressed; and a file that the next page took from the browser's
+  // cache came whole in a request dropped.
+  const ficheros = new Map();
+  const Fichero = (evento) => ficheros.get(evento.requestId) ?? {};
+  cdp.on('Network.requestWillBeSent', (evento) => {
+    ficheros.set(evento.requestId, { ruta: new URL(evento.request.url).pathname.slice(1) || './', cuerpo: 0 });
+  });
+  cdp.on('Network.requestServedFromCache', (evento) => { Fichero(evento).guardado = true; });
+  cdp.on('Network.responseReceived', (evento) => {
+    Object.assign(Fichero(evento), { cabeceras: evento.response.encodedDataLength,
+      guardado: Fichero(evento).guardado || evento.response.fromDiskCache });
+  });
+  cdp.on('Network.dataReceived', (evento) => { Fichero(evento).cuerpo += evento.dataLength; });
+  cdp.on('Network.loadingFinished', (evento) => { Fichero(evento).todo = evento.encodedDataLength; });
   await pagina.goto(url);
   // The language's page, which the site's own sends the browser to.
   if (idioma) await pagina.waitForSelector(`html[lang="${idioma}"][data-listo]`);
@@ -94,11 +110,13 @@ async function Visita(url, navegador, idioma) {
     await Promise.all(fotos.map((img) => img.decode().catch(() => {})));
     await document.fonts.ready;
   }, ids.Primero.vista);
-  const hastaLaLinea = bytes;
+  const hastaLaLinea = [...ficheros.values()].map(({ ruta, cuerpo, guardado, todo, cabeceras = 0 }) =>
+    ({ ruta, bytes: guardado ? cuerpo : todo ?? cabeceras + cuerpo }));
   // The game started installs the service worker, kept out of the next visit.
   await pagina.evaluate(() => navigator.serviceWorker.ready);
   await pagina.close();
-  return { bytes: hastaLaLinea, titulo, cargado, juego };
+  return { bytes: hastaLaLinea.reduce((suma, fichero) => suma + fichero.bytes, 0), ficheros: hastaLaLinea, titulo,
+    cargado, juego };
 }
 
 // A first visit: a site the browser has never seen, on a server of its
@@ -211,6 +229,12 @@ console.log(`first visit, transferred until the opening line: ${KiB(transferidos
 for (const idioma of otros) {
   const otros = De(otrasPrimeras[idioma], 'bytes');
   console.log(`  the same in ${idioma}:`.padEnd(49) + `${KiB(otros)}  (target 250 KiB: ${Cumple(otros, 250 * 1024)})`);
+}
+// What each language's took, file by file, in its visit of median bytes.
+for (const [idioma, visitas] of [['es', nuevas.pagina], ...otros.map((otro) => [otro, otrasPrimeras[otro]])]) {
+  const mediana = [...visitas].sort((a, b) => a.bytes - b.bytes)[Math.floor(visitas.length / 2)];
+  console.log(`  its files in ${idioma}: ${mediana.ficheros.sort((a, b) => b.bytes - a.bytes)
+    .map((fichero) => `${fichero.ruta} ${KiB(fichero.bytes)}`).join(', ')}`);
 }
 console.log('');
 Fila('', ['new browser', 'first visit', 'later visit']);

@@ -52,10 +52,12 @@ void Juego::Pulsar(Mando mando)
     }
 }
 
-std::u16string_view Juego::Verbo(Mando verbo) const
+std::u16string_view VerboDeFoto(const Historia& historia, const Catalogo& catalogo, Mando verbo)
 {
     return catalogo.Traducir(historia.textos.verbos.at(std::size_t(verbo)));
 }
+
+std::u16string_view Juego::Verbo(Mando verbo) const { return VerboDeFoto(historia, catalogo, verbo); }
 
 std::u16string NombreDeVerbo(std::u16string_view verbo)
 {

@@ -83,6 +83,10 @@ private:
     std::vector<std::uint64_t> letrasDeFrases;
 };
 
+// What the story's verb picture puts into the command box, in the
+// catalog's language: the game's and the page's one lookup of it.
+std::u16string_view VerboDeFoto(const Historia& historia, const Catalogo& catalogo, Mando verbo);
+
 // A verb as a screen reader names its picture: without its blank, its
 // first letter in capitals ("coger " is read "Coger").
 std::u16string NombreDeVerbo(std::u16string_view verbo);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The browser edition's tests: builds it (scripts/web.sh), installs Debian's
+# The browser edition's tests: builds it (scripts/web.sh), and again in the
+# pseudo-language into build-web-seudo/, installs Debian's
 # browsers (chromium, firefox-esr in Spanish, and WebKitGTK's driver with
 # xvfb-run for its display) and the node packages pinned in package-lock.json,
 # plays every transcript of tests/partidas/ through the node twin of
@@ -13,6 +14,9 @@ cd "$(dirname "$0")/.."
 bash scripts/instalar-paquetes.sh chromium firefox-esr firefox-esr-l10n-es-es webkit2gtk-driver xvfb xauth
 command -v npm >/dev/null || bash scripts/instalar-paquetes.sh npm
 bash scripts/web.sh
+# The site in the pseudo-language too, for tests/web/seudoidioma.test.mjs.
+cmake --build build-emscripten --target seudoidioma
+bash scripts/web.sh build-web-seudo build-emscripten/po/seudo
 npm ci --no-audit --no-fund
 
 echo "== the transcripts, through node build-web/talpin-texto.js"

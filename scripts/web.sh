@@ -3,6 +3,10 @@
 # build-web/, which any static host serves as it is, and
 # build-web/talpin-texto.js, the terminal game for node. The C++ is built in
 # build-emscripten/.
+#   bash scripts/web.sh [CARPETA CATALOGOS]
+# writes the site into CARPETA instead, in the languages of the compiled
+# catalogs in CATALOGOS (LL/ folders, as build-emscripten/locale/ holds
+# them) too: the pseudo-language, for the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,14 +24,18 @@ export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S . -B build-emscripten -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel
 cmake --build build-emscripten -j 2
 
-sitio=build-web
+sitio=${1:-build-web}
 rm -rf "$sitio"
 mkdir -p "$sitio"/graficos "$sitio"/recursos "$sitio"/caras "$sitio"/iconos "$sitio"/locale
 # The catalogs of po/LINGUAS, compiled by the build: the page is written in
-# each language, and both games read them.
+# each language, the node game reads them whole, and the page's game its
+# own, pagina.mo.gz.
 for idioma in $(grep -v '^#' po/LINGUAS); do
   cp -r build-emscripten/locale/"$idioma" "$sitio"/locale/
 done
+if [ -n "${2:-}" ]; then
+  cp -r "$2"/*/ "$sitio"/locale/
+fi
 # The drawings that each language letters its own way, which its page shows
 # instead of the Spanish ones.
 . arte/dibujos.sh
@@ -42,7 +50,10 @@ for idioma in $(idiomas); do
 done > "$temporal/propios.txt"
 node build-emscripten/web/talpin_pagina.js "$sitio" arte/ficheros.txt "$temporal/propios.txt" web/estilo.css \
   web/movil.css escritorio/org.example.talpin.desktop.in web/idioma.js web/partida.js web/menu.js web/pagina.js
-cp build-emscripten/web/talpin.js build-emscripten/web/talpin.wasm "$sitio"/
+cp build-emscripten/web/talpin.js "$sitio"/
+# A server that compresses nothing sends the WebAssembly as the site keeps
+# it: gzip'd, the page inflates it.
+gzip -9n < build-emscripten/web/talpin.wasm > "$sitio"/talpin.wasm.gz
 cp build-emscripten/web/talpin-texto.js "$sitio"/
 cp web/iconos/*.png escritorio/iconos/talpin-48.png "$sitio"/iconos/
 
@@ -80,8 +91,8 @@ while IFS=$'\t' read -r dibujo ancho alto foto idioma; do
 done < "$sitio/dibujos.txt"
 rm "$sitio/dibujos.txt"
 
-# The service worker caches every file of the page (the node game and the
-# ids for the tests aside), index.html as "./", each language's own files
+# The service worker caches every file of the page (the node game with its
+# catalogs and the ids for the tests aside), index.html as "./", each language's own files
 # only for that language's page (idiomas.json, from the generator), and not
 # the manifest's icons, which the browser fetches to install the page and
 # keeps itself; its version is a digest of them all, so any change makes a
@@ -91,7 +102,8 @@ iconos=$(node -p "JSON.parse(require('fs').readFileSync('$sitio/manifest.webmani
   .map((icono) => icono.src).join('\n')")
 idiomas=$(cat "$sitio/idiomas.json")
 rm "$sitio/idiomas.json"
-ficheros=$(cd "$sitio" && find . -type f ! -name talpin-texto.js ! -name ids.mjs | sed 's|^\./||' | LC_ALL=C sort)
+ficheros=$(cd "$sitio" && find . -type f ! -name talpin-texto.js ! -name '*.mo' ! -name ids.mjs | sed 's|^\./||' \
+  | LC_ALL=C sort)
 version=$(cd "$sitio" && sha256sum $ficheros | sha256sum | cut -c1-16)
 lista=$(for f in $ficheros; do
   [ "$f" = index.html ] || grep -qxF "$f" <<< "$propios"$'\n'"$iconos" || printf '"%s",' "$f"

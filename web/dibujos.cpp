@@ -5,6 +5,7 @@
 #include "web/fotos.h"
 #include "world/historia.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -80,9 +81,14 @@ std::string Foto(const Dibujos& dibujos, const std::string& idioma, std::string_
 std::vector<std::string> FotosPropias(const Dibujos& dibujos, const std::string& idioma)
 {
     std::vector<std::string> fotos;
-    for (const auto& [foto, dibujo] : dibujos.fotos)
+    for (const auto& [foto, dibujo] : dibujos.fotos) {
+        const std::string& nombre = dibujo.nombre;
         if (Propio(dibujos, idioma, dibujo))
             fotos.push_back(EnSuCarpeta(foto, idioma));
+        else if (std::any_of(dibujos.propios.begin(), dibujos.propios.end(),
+                     [&](const auto& otro) { return otro.second.contains(nombre); }))
+            fotos.push_back(foto); // the Spanish lettering, which another language's page does not show
+    }
     return fotos;
 }
 

@@ -36,7 +36,9 @@ void ComprobarFotosDelJuego(const Dibujos& dibujos);
 std::string Foto(const Dibujos& dibujos, const std::string& idioma, std::string_view fichero,
     std::u16string_view alternativo, const std::string& atributos);
 
-// The pictures a language's page alone shows, for the service worker.
+// The pictures a language's page shows that not every page does, for the
+// service worker: its own lettering, or the Spanish one where another
+// language letters the drawing its own way.
 std::vector<std::string> FotosPropias(const Dibujos& dibujos, const std::string& idioma);
 
 // For scripts/web.sh: each picture of the page, after the drawing and size

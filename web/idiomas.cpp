@@ -42,7 +42,7 @@ std::string Idioma::Manifiesto() const
     return codigo == espanol ? "manifest.webmanifest" : "manifest." + codigo + ".webmanifest";
 }
 
-std::string Idioma::RutaCatalogo() const { return codigo == espanol ? "" : "locale/" + codigo + std::string(fichero); }
+std::string Idioma::RutaCatalogo() const { return codigo == espanol ? "" : "locale/" + codigo + "/pagina.mo.gz"; }
 
 std::vector<Idioma> LeerIdiomas(const std::string& carpeta)
 {

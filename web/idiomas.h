@@ -22,7 +22,7 @@ struct Idioma {
     // Its files in the site: "index.en.html", Spanish's "./" as the site's own.
     std::string Pagina() const;
     std::string Manifiesto() const;
-    // Its compiled catalog, for the page's game; none for Spanish.
+    // The compiled catalog of the page's game, gzip'd; none for Spanish.
     std::string RutaCatalogo() const;
 };
 

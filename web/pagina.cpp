@@ -1,7 +1,8 @@
 // Writes the page's static parts from the windows' table, at build time:
-// for each language, its page (the four views with their captions, the
-// page's styles, the phone's reflow, and its scripts; index.html in
-// Spanish, index.LL.html in the others) and its web app manifest; ids.mjs,
+// for each language, its page (the four views with their captions;
+// index.html in Spanish, index.LL.html in the others) and its web app
+// manifest; the styles, the phone's reflow and the scripts every page
+// shares (estilo.css, movil.css, pagina.js); ids.mjs,
 // the views' element ids for the tests and scripts, and for scripts/web.sh
 // caras.txt, the faces to reduce with the characters each shows, and
 // dibujos.txt, the drawings to make from arte/ficheros.txt, each language's
@@ -77,27 +78,17 @@ std::string Descripcion(const std::string& entrada)
     return texto.substr(desde, texto.find('\n', desde) - desde);
 }
 
-// The page's texts, as its scripts find them.
-struct Guiones {
-    std::string estilo, movil, idioma;
-    std::vector<std::string> cuerpo; // in the order they run, after the views
-};
+// The styles and the script that every language's page shares, each a
+// file of the site: a browser that the site's own page sends to another
+// language's has them already, and keeps them for the next page.
+constexpr std::string_view hojaDeEstilo = "estilo.css", hojaMovil = "movil.css", guionDePagina = "pagina.js";
 
-std::string Cuerpo(const Guiones& guiones)
-{
-    std::string html;
-    for (const std::string& guion : guiones.cuerpo)
-        html += Incrustado("script", guion);
-    return html;
-}
-
-// A language's page. Its styles and scripts go in it whole, so that the
-// title view is ready as soon as the page is read, with no further fetch;
-// the script fetches the game itself. The first script, in the head, goes
-// to another language's page before anything shows, where the player asks
-// for it. The languages and the views' ids go to the scripts as data.
+// A language's page: the views, and in its head the script that goes to
+// another language's page before anything else loads, where the player
+// asks for it; the shared styles and script then, which fetches the game
+// itself. The languages and the views' ids go to the scripts as data.
 std::string Pagina(const Idioma& idioma, const std::vector<Idioma>& idiomas, const std::string& vistas,
-    const std::string& descripcion, const Guiones& guiones, const Ids& ids)
+    const std::string& descripcion, const std::string& guionDeIdioma, const Ids& ids)
 {
     const Pantalla& principal = PantallaPrincipal();
     std::string html = F(
@@ -108,14 +99,13 @@ std::string Pagina(const Idioma& idioma, const std::vector<Idioma>& idiomas, con
         "<meta name=\"description\" content=\"{}\">\n"
         "<title>{}</title>\n<link rel=\"manifest\" href=\"{}\">\n"
         "<link rel=\"icon\" href=\"iconos/talpin-48.png\" sizes=\"48x48\">\n"
-        "{}{}{}</head>\n<body>\n{}",
+        "<link rel=\"stylesheet\" href=\"{}\">\n<link rel=\"stylesheet\" href=\"{}\" media=\"not all and {}\">\n"
+        "</head>\n<body>\n{}",
         {idioma.Etiqueta(), std::string(principal.nombre),
             Incrustado("script", JsonDeIdiomas(idiomas, idioma) + "\n", R"( id="idiomas" type="application/json")"),
-            Incrustado("script", guiones.idioma), Rgb(colorFondo), Html(idioma.T(Utf16(descripcion))),
-            Html(idioma.T(principal.titulo)), idioma.Manifiesto(), Incrustado("style", guiones.estilo),
-            Incrustado("style", Disposicion()),
-            Incrustado("style", guiones.movil + Reflujo(), F(R"( media="not all and {}")", {Ajustable()})),
-            vistas});
+            Incrustado("script", guionDeIdioma), Rgb(colorFondo), Html(idioma.T(Utf16(descripcion))),
+            Html(idioma.T(principal.titulo)), idioma.Manifiesto(), std::string(hojaDeEstilo), std::string(hojaMovil),
+            Ajustable(), vistas});
     // Each answer for a screen reader, whole (web/pagina.js); outside the
     // views, so it speaks whichever view shows.
     html += R"(<div id="anuncio" class="oculto" aria-live="polite"></div>)";
@@ -126,22 +116,36 @@ std::string Pagina(const Idioma& idioma, const std::vector<Idioma>& idiomas, con
               R"(<button id="aviso-aceptar" class="boton" autofocus>{}</button></form></dialog>)"
               "\n<input type=\"file\" id=\"fichero-partida\" hidden>\n{}{}</body>\n</html>\n",
         {std::string(exclamacion), Html(idioma.T(Aceptar())),
-            Incrustado("script", JsonDeIds(ids) + "\n", R"( id="ids" type="application/json")"), Cuerpo(guiones)});
+            Incrustado("script", JsonDeIds(ids) + "\n", R"( id="ids" type="application/json")"),
+            F("<script src=\"{}\"></script>\n", {std::string(guionDePagina)})});
     return html;
 }
 
-// A script without its comment lines, which are for its readers, not for
-// the players' browsers. The page's scripts hold no multi-line string.
+// A script without its comment lines and its indentation, which are for
+// its readers, not for the players' browsers. The page's scripts hold no
+// multi-line string.
 std::string SinComentarios(const std::string& guion)
 {
     std::istringstream lineas(guion);
     std::string sin, linea;
     while (std::getline(lineas, linea)) {
         const std::size_t texto = linea.find_first_not_of(' ');
-        if (texto == linea.npos || linea.compare(texto, 2, "//") != 0)
-            sin += linea + '\n';
+        if (texto != linea.npos && linea.compare(texto, 2, "//") != 0)
+            sin += linea.substr(texto) + '\n';
     }
     return sin;
+}
+
+// A style sheet without its comments, for the same reason.
+std::string SinComentariosCss(std::string css)
+{
+    for (std::size_t inicio; (inicio = css.find("/*")) != css.npos;) {
+        const std::size_t fin = css.find("*/", inicio);
+        if (fin == css.npos)
+            Fallar("un comentario de una hoja de estilo no se cierra");
+        css.erase(inicio, fin + 2 - inicio);
+    }
+    return css;
 }
 
 bool Escribir(const std::string& ruta, const std::string& contenido)
@@ -163,9 +167,11 @@ int main(int argc, char* argv[])
     const std::string carpeta = argv[1];
     const Dibujos dibujos = LeerDibujos(argv[2], argv[3]);
     ComprobarFotosDelJuego(dibujos);
-    Guiones guiones{Leer(argv[4]), Leer(argv[5]), SinComentarios(Leer(argv[7])), {}};
+    const std::string guionDeIdioma = SinComentarios(Leer(argv[7]));
+    // The scripts in the order they run, after the views.
+    std::string guion;
     for (int i = 8; i < argc; ++i)
-        guiones.cuerpo.push_back(SinComentarios(Leer(argv[i])));
+        guion += SinComentarios(Leer(argv[i]));
     const std::string descripcion = Descripcion(argv[6]);
     const std::vector<Idioma> idiomas = LeerIdiomas(carpeta + "/locale");
     // Every view first: each page holds the ids of all.
@@ -181,10 +187,13 @@ int main(int argc, char* argv[])
         const Idioma& idioma = idiomas[i];
         const std::string fichero = idioma.Pagina() == "./" ? "index.html" : idioma.Pagina();
         hecho = hecho
-            && Escribir(carpeta + "/" + fichero, Pagina(idioma, idiomas, vistas[i], descripcion, guiones, ids))
+            && Escribir(carpeta + "/" + fichero, Pagina(idioma, idiomas, vistas[i], descripcion, guionDeIdioma, ids))
             && Escribir(carpeta + "/" + idioma.Manifiesto(), Manifiesto(idioma, idioma.T(Utf16(descripcion))));
     }
     hecho = hecho
+        && Escribir(carpeta + "/" + std::string(hojaDeEstilo), SinComentariosCss(Leer(argv[4])) + Disposicion())
+        && Escribir(carpeta + "/" + std::string(hojaMovil), SinComentariosCss(Leer(argv[5])) + Reflujo())
+        && Escribir(carpeta + "/" + std::string(guionDePagina), guion)
         && Escribir(carpeta + "/ids.mjs",
             "// The page's element ids, by view, as web/pagina.cpp gives them.\nexport const ids = "
                 + JsonDeIds(ids) + ";\n")

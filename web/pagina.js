@@ -266,16 +266,33 @@
     });
   }
 
+  // The site keeps the game's WebAssembly and the catalogs gzip'd, for
+  // the browser to inflate: a server that compresses nothing sends them so.
+  // One that sent a file as gzip itself had it inflated already.
+  const Inflado = (fichero) => fetch(fichero)
+    .then((respuesta) => (respuesta.ok ? respuesta.arrayBuffer() : Promise.reject(new Error(fichero))))
+    .then((bytes) => {
+      const [primero, segundo] = new Uint8Array(bytes.slice(0, 2));
+      return primero === 0x1f && segundo === 0x8b
+        ? new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer()
+        : bytes;
+    });
   // The game and, beside it, its texts in the page's language.
-  const catalogo = idiomas.catalogo
-    && fetch(idiomas.catalogo).then((respuesta) => respuesta.ok ? respuesta.arrayBuffer() : Promise.reject());
+  const webAssembly = Inflado('talpin.wasm.gz');
+  const catalogo = idiomas.catalogo && Inflado(idiomas.catalogo);
   const listo = Promise.all([new Promise((cargado, fallo) => {
     const codigo = document.createElement('script');
     codigo.src = 'talpin.js';
     codigo.onload = cargado;
     codigo.onerror = fallo;
     document.head.append(codigo);
-  }).then(() => Talpin()), catalogo]).then(([modulo, bytes]) => {
+  }).then(() => Talpin({
+    instantiateWasm: (importaciones, instanciado) => {
+      webAssembly.then((bytes) => WebAssembly.instantiate(bytes, importaciones))
+        .then((hecho) => instanciado(hecho.instance));
+      return {};
+    },
+  })), catalogo]).then(([modulo, bytes]) => {
     juego = modulo;
     if (bytes) juego.atender({ orden: 'idioma', catalogo: new Uint8Array(bytes) });
     Reanudar();

@@ -228,7 +228,7 @@ private:
     std::u16string Leido(const ::Control& control) const
     {
         if (control.mando && EsVerbo(*control.mando))
-            return NombreDeVerbo(idioma.T(ElMonjeTalpin().textos.verbos.at(std::size_t(*control.mando))));
+            return NombreDeVerbo(VerboDeFoto(ElMonjeTalpin(), idioma.catalogo, *control.mando));
         return idioma.T(control.leido);
     }
 

@@ -72,12 +72,12 @@ export async function Abrir({ motor = 'chromium', ancho = 800, alto = 600, densi
   return navegador;
 }
 
-// For a test file: the site served and one browser for its tests, as
-// `entorno.servidor` and `entorno.navegador`.
-export function Entorno(opciones) {
+// For a test file: the site (`carpeta`, build-web/ unless given) served and
+// one browser for its tests, as `entorno.servidor` and `entorno.navegador`.
+export function Entorno({ carpeta, ...opciones } = {}) {
   const entorno = {};
   before(async () => {
-    entorno.servidor = await Servir();
+    entorno.servidor = await Servir(carpeta);
     entorno.navegador = await Abrir(opciones);
   });
   after(async () => {

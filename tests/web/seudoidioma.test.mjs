@@ -1,0 +1,58 @@
+// The page in the pseudo-language, whose catalog has every text of the
+// template in brackets but the orders: every line, caption and accessible
+// name it shows must come bracketed, or a text of it misses the catalogs.
+// Its site is build-web-seudo/, which scripts/pruebas-web.sh makes.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { Entorno, Entrar, Guion, Jugar, ids, raiz } from './comun.mjs';
+
+const entorno = Entorno({ carpeta: join(raiz, 'build-web-seudo') });
+
+// Every name and description in the accessibility tree, and each element's
+// text, which an access key splits, but the other languages' own names.
+async function SinCorchetes(pagina, donde) {
+  const suyos = await pagina.$$eval('body [lang]', (items) => items.map((item) => item.textContent));
+  const fuera = [];
+  const Mirar = (texto = '') => texto.trim() && !suyos.includes(texto) && !/^\[[^]*\]$/.test(texto.trim())
+    && fuera.push(texto);
+  const Recorrer = (nodo) => {
+    [nodo.name, nodo.description].forEach(Mirar);
+    const hijos = nodo.children ?? [];
+    hijos.map((hijo) => (hijo.role === 'StaticText' ? hijo.name : '\0')).join('').split('\0').forEach(Mirar);
+    hijos.filter((hijo) => hijo.role !== 'StaticText').forEach(Recorrer);
+  };
+  Recorrer(await pagina.accessibility.snapshot({ interestingOnly: false }));
+  assert.deepEqual(fuera, [], donde);
+}
+
+test('every text the page shows in the pseudo-language comes from its catalog', async () => {
+  const pagina = await entorno.navegador.newPage();
+  await pagina.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'languages', { get: () => ['xx'] }));
+  await pagina.goto(entorno.servidor.url);
+  await pagina.waitForSelector('html[lang="xx"][data-listo]');
+  await SinCorchetes(pagina, 'title view');
+  // The about box, the failure of a download with no saved game, and the
+  // about-the-author view.
+  for (const opcion of ['acercade', 'descargar', 'autor']) {
+    await pagina.click(`#${ids.Principal.archivo}`);
+    await SinCorchetes(pagina, 'the Archivo menu open');
+    await pagina.click(`#${ids.Principal[opcion]}`);
+    await SinCorchetes(pagina, opcion);
+    await pagina.keyboard.press('Enter');
+  }
+  await Jugar(pagina);
+  await Entrar(pagina, ':esc');
+  await SinCorchetes(pagina, 'goodbye box');
+  await Promise.all([pagina.waitForNavigation(), pagina.keyboard.press('Enter')]);
+  await pagina.waitForSelector('html[data-listo]');
+  await Jugar(pagina);
+  await SinCorchetes(pagina, 'game view');
+  // The winning game, its orders in Spanish, to the ending.
+  for (const { entrada } of Guion('completa.txt').slice(1)) {
+    await Entrar(pagina, entrada);
+    await SinCorchetes(pagina, entrada);
+  }
+  assert.equal(await pagina.$eval(`#${ids.Final.vista}`, (vista) => vista.hidden), false);
+  await pagina.close();
+});
