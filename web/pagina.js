@@ -277,7 +277,8 @@
         ? new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer()
         : bytes;
     });
-  // The game and, beside it, its texts in the page's language.
+  // The game and, beside it, its texts in the page's language. The game
+  // waits for its WebAssembly, and the page for its failing too.
   const webAssembly = Inflado('talpin.wasm.gz');
   const catalogo = idiomas.catalogo && Inflado(idiomas.catalogo);
   const listo = Promise.all([new Promise((cargado, fallo) => {
@@ -292,7 +293,7 @@
         .then((hecho) => instanciado(hecho.instance));
       return {};
     },
-  })), catalogo]).then(([modulo, bytes]) => {
+  })), catalogo, webAssembly]).then(([modulo, bytes]) => {
     juego = modulo;
     if (bytes) juego.atender({ orden: 'idioma', catalogo: new Uint8Array(bytes) });
     Reanudar();
