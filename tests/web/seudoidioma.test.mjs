@@ -33,13 +33,17 @@ test('every text the page shows in the pseudo-language comes from its catalog', 
   await pagina.waitForSelector('html[lang="xx"][data-listo]');
   await SinCorchetes(pagina, 'title view');
   // The about box, the failure of a download with no saved game, and the
-  // about-the-author view.
-  for (const opcion of ['acercade', 'descargar', 'autor']) {
+  // about-the-author view, each read once it shows, and left for the title.
+  const abre = { acercade: '#aviso[open]', descargar: '#aviso[open]', autor: `#${ids.SobreAutor.vista}:not([hidden])` };
+  for (const [opcion, abierto] of Object.entries(abre)) {
     await pagina.click(`#${ids.Principal.archivo}`);
     await SinCorchetes(pagina, 'the Archivo menu open');
     await pagina.click(`#${ids.Principal[opcion]}`);
+    await pagina.waitForSelector(abierto);
     await SinCorchetes(pagina, opcion);
     await pagina.keyboard.press('Enter');
+    await pagina.waitForFunction((titulo) => !document.getElementById('aviso').open
+      && !document.getElementById(titulo).hidden, {}, ids.Principal.vista);
   }
   await Jugar(pagina);
   await Entrar(pagina, ':esc');
