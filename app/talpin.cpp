@@ -12,12 +12,12 @@ int main(int argc, char* argv[])
     IgnorarLimiteDeTamano();
     ConfiguracionDeLetras letras;
     QApplication aplicacion(argc, argv);
-    letras.Esperar();
     const CatalogoElegido idioma = CatalogoDelPrograma();
     TraducirQt(aplicacion, idioma.idioma);
     if (const auto fin =
             LeerLineaDeOrdenes(idioma.catalogo, Texto(u"El monje Talpín, una aventura de texto en castellano.")))
         return *fin;
+    letras.Esperar();
     Programa programa(idioma.catalogo);
     // Leaving ends the program at once: no window gets a say.
     QObject::connect(&programa, &Programa::terminado, &aplicacion, [] { QCoreApplication::exit(0); });
