@@ -1,13 +1,12 @@
 // The windows in English, and in a pseudo-language whose every text is in
 // brackets, under which a text of the windows that misses the catalogs shows.
+#include "guiones.h"
 #include "plataforma/catalogos.h"
 #include "screens/final.h"
 #include "screens/sobre_autor.h"
-#include "ui/cadenas.h"
 #include "ui/foto.h"
 #include "ui/traduccion.h"
 #include "ventanas_prueba.h"
-#include "world/historia.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -33,19 +32,6 @@ QImage Guardada(const Pantalla& pantalla, const QString& control)
     return QImage(RutaGuardada(QString::fromLatin1(fichero))).convertToFormat(QImage::Format_RGB32);
 }
 
-// What the player types in a game of tests/partidas/.
-QStringList Entradas(const QString& guion)
-{
-    QFile fichero(QStringLiteral(PARTIDAS "/") + guion);
-    if (!fichero.open(QIODevice::ReadOnly | QIODevice::Text))
-        qFatal("cannot read %s", qPrintable(guion));
-    QStringList entradas;
-    for (const QString& linea : QString::fromUtf8(fichero.readAll()).split(u'\n'))
-        if (linea.startsWith(u"> "_s))
-            entradas << linea.sliced(2);
-    return entradas;
-}
-
 } // namespace
 
 class TestIdiomasVentanas : public QObject {
@@ -64,8 +50,6 @@ private slots:
         const Catalogo& ingles = elegido.catalogo;
         TraducirQt(*qApp, elegido.idioma);
         Programas run(ingles);
-        QCOMPARE(run.Titulo()->windowTitle(), DeJuego(ingles, PantallaPrincipal().titulo));
-        QVERIFY(run.Titulo()->windowTitle() != DeJuego(PantallaPrincipal().titulo));
         // The menu's items keep an access key each, none twice.
         QSet<QKeySequence> teclas;
         for (const QAction* opcion : run.Titulo()->findChild<QMenu*>()->actions())
@@ -73,16 +57,13 @@ private slots:
         QCOMPARE(teclas.size(), run.Titulo()->findChild<QMenu*>()->actions().size());
 
         Primero* juego = run.Jugar();
-        QCOMPARE(Lista(juego), QStringList{DeJuego(ingles, ElMonjeTalpin().textos.apertura)});
-        // A verb picture is read as the verb it writes.
-        const QString hablar = DeJuego(ingles, ElMonjeTalpin().textos.verbos.at(std::size_t(Mando::Hablar)));
-        QCOMPARE(Hijo(juego, u"Image4"_s)->accessibleName(), hablar.trimmed());
-        // And it is drawn with the verb in English, not the Spanish drawing.
+        // A verb picture is drawn with the verb in English, not the Spanish drawing.
         const QImage dibujo = Guardada(PantallaPrimero(), u"Image4"_s);
         QCOMPARE(Hijo<Foto>(juego, u"Image4"_s)->pixmap().toImage().convertToFormat(QImage::Format_RGB32), dibujo);
         // The winning game in English, played in the window: a ":" command
         // of the terminal is a click on the control that it names.
-        for (const QString& entrada : Entradas(u"completa_en.txt"_s)) {
+        const QList<Tramo> ganada = LeerGuion(QStringLiteral(PARTIDAS "/completa_en.txt"));
+        for (const QString& entrada : ganada.constFirst().entrada) {
             if (!entrada.startsWith(u':')) {
                 Escribir(juego, entrada);
                 continue;

@@ -189,27 +189,6 @@ export async function Entrar(pagina, entrada) {
   }
 }
 
-// A language's catalog, po/LL.po, as the game reads it: a text's
-// translation, or the text itself where the catalog has none.
-export function Catalogo(idioma) {
-  const traducciones = new Map();
-  let mensaje = {};
-  let campo = null;
-  const Cerrar = () => {
-    if (mensaje.msgstr && mensaje.msgctxt === undefined) traducciones.set(mensaje.msgid, mensaje.msgstr);
-    mensaje = {};
-  };
-  for (const linea of readFileSync(join(raiz, 'po', `${idioma}.po`), 'utf8').split('\n')) {
-    const inicio = /^(msgctxt|msgid|msgstr) (".*")$/.exec(linea);
-    if (inicio && inicio[1] !== 'msgstr' && campo === 'msgstr') Cerrar();
-    if (inicio) [, campo] = inicio;
-    // PO's escapes are JSON's.
-    if (inicio || linea.startsWith('"')) mensaje[campo] = (mensaje[campo] ?? '') + JSON.parse(inicio?.[2] ?? linea);
-  }
-  Cerrar();
-  return (texto) => traducciones.get(texto) ?? texto;
-}
-
 // What the page shows that `:estado` prints after the numbers: the two
 // pictures and the command box. The pictures are named by their files; see
 // Comparables.
