@@ -14,10 +14,13 @@ int main(int argc, char* argv[])
     QApplication aplicacion(argc, argv);
     const CatalogoElegido idioma = CatalogoDelPrograma();
     TraducirQt(aplicacion, idioma.idioma);
-    if (const auto fin =
-            LeerLineaDeOrdenes(idioma.catalogo, Texto(u"El monje Talpín, una aventura de texto en castellano.")))
-        return *fin;
+    const auto fin =
+        LeerLineaDeOrdenes(idioma.catalogo, Texto(u"El monje Talpín, una aventura de texto en castellano."));
+    // Even when no window opens: Qt's font database destroys fontconfig's
+    // configuration as the application ends, and must not meet it half read.
     letras.Esperar();
+    if (fin)
+        return *fin;
     Programa programa(idioma.catalogo);
     // Leaving ends the program at once: no window gets a say.
     QObject::connect(&programa, &Programa::terminado, &aplicacion, [] { QCoreApplication::exit(0); });
