@@ -92,11 +92,11 @@ done < "$sitio/dibujos.txt"
 rm "$sitio/dibujos.txt"
 
 # The service worker caches every file of the page (the node game with its
-# catalogs and the ids for the tests aside), index.html as "./", each language's own files
-# only for that language's page (idiomas.json, from the generator), and not
-# the manifest's icons, which the browser fetches to install the page and
-# keeps itself; its version is a digest of them all, so any change makes a
-# new one.
+# catalogs and the ids for the tests aside), index.html as "./", each
+# language's own files only for that language's page (idiomas.json, from
+# the generator), and not the manifest's icons, which the browser fetches
+# to install the page and keeps itself; its version is a digest of them
+# all, so any change makes a new one.
 propios=$(node -p "Object.values(require('./$sitio/idiomas.json')).flat().join('\n')")
 iconos=$(node -p "JSON.parse(require('fs').readFileSync('$sitio/manifest.webmanifest')).icons
   .map((icono) => icono.src).join('\n')")

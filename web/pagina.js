@@ -277,9 +277,10 @@
         ? new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer()
         : bytes;
     });
-  // The game and, beside it, its texts in the page's language. The game
-  // waits for its WebAssembly, and the page for its failing too.
-  const webAssembly = Inflado('talpin.wasm.gz');
+  // The game and, beside it, its texts in the page's language. The
+  // WebAssembly compiles while talpin.js arrives; the game waits for it,
+  // and the page for its failing too.
+  const webAssembly = Inflado('talpin.wasm.gz').then((bytes) => WebAssembly.compile(bytes));
   const catalogo = idiomas.catalogo && Inflado(idiomas.catalogo);
   const listo = Promise.all([new Promise((cargado, fallo) => {
     const codigo = document.createElement('script');
@@ -289,8 +290,8 @@
     document.head.append(codigo);
   }).then(() => Talpin({
     instantiateWasm: (importaciones, instanciado) => {
-      webAssembly.then((bytes) => WebAssembly.instantiate(bytes, importaciones))
-        .then((hecho) => instanciado(hecho.instance));
+      webAssembly.then((modulo) => WebAssembly.instantiate(modulo, importaciones))
+        .then((instancia) => instanciado(instancia));
       return {};
     },
   })), catalogo, webAssembly]).then(([modulo, bytes]) => {
