@@ -1,6 +1,5 @@
 // The windows in English, and in a pseudo-language whose every text is in
 // brackets, under which a text of the windows that misses the catalogs shows.
-#include "guiones.h"
 #include "plataforma/catalogos.h"
 #include "screens/final.h"
 #include "screens/sobre_autor.h"
@@ -9,7 +8,9 @@
 #include "ventanas_prueba.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -62,8 +63,12 @@ private slots:
         QCOMPARE(Hijo<Foto>(juego, u"Image4"_s)->pixmap().toImage().convertToFormat(QImage::Format_RGB32), dibujo);
         // The winning game in English, played in the window: a ":" command
         // of the terminal is a click on the control that it names.
-        const QList<Tramo> ganada = LeerGuion(QStringLiteral(PARTIDAS "/completa_en.txt"));
-        for (const QString& entrada : ganada.constFirst().entrada) {
+        QFile ganada(QStringLiteral(PARTIDAS "/completa_en.txt"));
+        QVERIFY(ganada.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList ordenes =
+            QString::fromUtf8(ganada.readAll()).split(u'\n').filter(QRegularExpression(u"^> "_s));
+        for (const QString& orden : ordenes) {
+            const QString entrada = orden.sliced(2);
             if (!entrada.startsWith(u':')) {
                 Escribir(juego, entrada);
                 continue;

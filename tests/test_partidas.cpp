@@ -5,7 +5,6 @@
 // "% lugar=2 astilla=1" starts a new game in a fresh folder whose saved game
 // holds those fields (the others 0), ready for ":cargar". A line
 // "$ LANGUAGE=en" sets the environment of the games after it.
-#include "guiones.h"
 #include "jugar_texto.h"
 #include "partida_prueba.h"
 
@@ -22,6 +21,47 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// One run of talpin-texto.
+struct Tramo {
+    QStringList entorno;
+    std::optional<GameState> guardada;
+    QStringList entrada;
+    QStringList esperado;
+    QList<int> renglones; // of each expected line in the file
+};
+
+QList<Tramo> LeerGuion(const QString& fichero)
+{
+    QFile guion(fichero);
+    if (!guion.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read %s", qPrintable(fichero));
+    QStringList lineas = QString::fromUtf8(guion.readAll()).split(u'\n');
+    lineas.removeLast(); // after the file's last line break
+
+    QList<Tramo> tramos(1);
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        const QString& linea = lineas[i];
+        if (linea.startsWith(u"% "_s)) {
+            if (!tramos.last().entrada.isEmpty()) {
+                Tramo siguiente;
+                siguiente.entorno = tramos.last().entorno;
+                tramos.append(siguiente);
+            }
+            GameState guardada;
+            Partida::Poner(guardada, linea.sliced(2));
+            tramos.last().guardada = guardada;
+        } else if (linea.startsWith(u"$ "_s)) {
+            tramos.last().entorno << linea.sliced(2).split(u' ', Qt::SkipEmptyParts);
+        } else if (linea.startsWith(u"> "_s)) {
+            tramos.last().entrada.append(linea.sliced(2));
+        } else if (!linea.startsWith(u'#')) {
+            tramos.last().esperado.append(linea);
+            tramos.last().renglones.append(int(i + 1));
+        }
+    }
+    return tramos;
+}
 
 // Plays the lines in a fresh folder that holds the game's pictures and the
 // tramo's saved game.
