@@ -1,6 +1,7 @@
 #include "jugar_texto.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -90,6 +91,28 @@ private slots:
         const QString entendido = u"Intenta expresarte de otra manera ...\n\n"_s;
         QCOMPARE(salida.texto,
                  inicio + u"\n\n"_s + entendido + entendido + entendido + u"¡Gracias por jugar!, y vuelva pronto\n\n"_s);
+    }
+
+    // An unknown command's message names the help as the language's terminal
+    // takes it, not by the Spanish name alone.
+    void comandoDesconocidoEnOtroIdioma()
+    {
+        const QStringList ingles{u"LANGUAGE=en"_s, u"LANG=es_ES.UTF-8"_s};
+        static const QRegularExpression comando(u":(\\w+)"_s);
+        const auto nombrada = [&](const QStringList& idioma) {
+            const QString errores = Jugar(":volar\n", QDir::currentPath(), {}, idioma).errores;
+            QStringList nombres;
+            for (const QRegularExpressionMatch& nombre : comando.globalMatch(errores))
+                nombres << nombre.captured(1);
+            nombres.removeAll(u"volar"_s);
+            return nombres.value(0);
+        };
+        const QString ayuda = nombrada(ingles);
+        QVERIFY(!ayuda.isEmpty());
+        QVERIFY(ayuda != nombrada({}));
+        const Salida salida = Jugar((u':' + ayuda + u'\n').toUtf8(), QDir::currentPath(), {}, ingles);
+        QCOMPARE(salida.errores, QString());
+        QVERIFY(salida.texto.count(u"\n:"_s) > 1);
     }
 
     void ayuda()
