@@ -93,26 +93,29 @@ private slots:
                  inicio + u"\n\n"_s + entendido + entendido + entendido + u"¡Gracias por jugar!, y vuelva pronto\n\n"_s);
     }
 
-    // An unknown command's message names the help as the language's terminal
-    // takes it, not by the Spanish name alone.
-    void comandoDesconocidoEnOtroIdioma()
+    // In another language the help and an unknown command's message name the
+    // commands as the terminal takes them there, not by their Spanish names.
+    void comandosEnOtroIdioma()
     {
-        const QStringList ingles{u"LANGUAGE=en"_s, u"LANG=es_ES.UTF-8"_s};
-        static const QRegularExpression comando(u":(\\w+)"_s);
-        const auto nombrada = [&](const QStringList& idioma) {
-            const QString errores = Jugar(":volar\n", QDir::currentPath(), {}, idioma).errores;
+        static const QRegularExpression comando(u"(?:^|\\s):(\\w+)"_s);
+        // The help's, then the one the message names after the unknown one.
+        const auto nombrados = [](const QStringList& idioma) {
+            const Salida salida = Jugar(":ayuda\n:volar\n", QDir::currentPath(), {}, idioma);
             QStringList nombres;
-            for (const QRegularExpressionMatch& nombre : comando.globalMatch(errores))
-                nombres << nombre.captured(1);
+            for (const QString& texto : {salida.texto, salida.errores})
+                for (const QRegularExpressionMatch& nombre : comando.globalMatch(texto))
+                    nombres << nombre.captured(1);
             nombres.removeAll(u"volar"_s);
-            return nombres.value(0);
+            return nombres;
         };
-        const QString ayuda = nombrada(ingles);
-        QVERIFY(!ayuda.isEmpty());
-        QVERIFY(ayuda != nombrada({}));
-        const Salida salida = Jugar((u':' + ayuda + u'\n').toUtf8(), QDir::currentPath(), {}, ingles);
-        QCOMPARE(salida.errores, QString());
-        QVERIFY(salida.texto.count(u"\n:"_s) > 1);
+        const QStringList ingles{u"LANGUAGE=en"_s, u"LANG=es_ES.UTF-8"_s};
+        const QStringList nombres = nombrados(ingles), espanoles = nombrados({});
+        QCOMPARE(nombres.size(), espanoles.size());
+        QVERIFY(nombres.first() != espanoles.first());
+        QVERIFY(nombres.last() != espanoles.last());
+        for (const QString& nombre : nombres)
+            QVERIFY2(Jugar((u':' + nombre + u'\n').toUtf8(), QDir::currentPath(), {}, ingles).errores.isEmpty(),
+                     qPrintable(nombre));
     }
 
     void ayuda()
