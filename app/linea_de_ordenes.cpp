@@ -94,9 +94,9 @@ CatalogoElegido CatalogoDelPrograma()
     return elegido;
 }
 
-std::optional<int> LeerLineaDeOrdenes(const Catalogo& catalogo, std::u16string_view descripcionSinTraducir)
+std::optional<int> LeerLineaDeOrdenes(const Catalogo& catalogo, std::u16string_view descripcionTraducida)
 {
-    const QString descripcion = Traducido(catalogo, descripcionSinTraducir);
+    const auto descripcion = QString::fromUtf16(descripcionTraducida.data(), qsizetype(descripcionTraducida.size()));
     const QCommandLineOption ayuda({u"h"_s, u"help"_s}, Traducido(catalogo, Texto(u"Muestra esta ayuda y termina.")));
     const QCommandLineOption version({u"v"_s, u"version"_s}, Traducido(catalogo, Texto(u"Muestra la versión y termina.")));
     const QCommandLineOption datos({u"d"_s, u"datos-de-usuario"_s},

@@ -12,8 +12,9 @@
 CatalogoElegido CatalogoDelPrograma();
 
 // Reads the command line that both programs share, and tells about it in the
-// catalog's language; sets the game up for it: the installed pictures beside
-// the program, and where the saved game is kept. Returns the exit status
-// when the program should end at once: after --help or --version, or on a
-// wrong argument, which prints the help on standard error.
+// catalog's language, after the program's description, already translated;
+// sets the game up for it: the installed pictures beside the program, and
+// where the saved game is kept. Returns the exit status when the program
+// should end at once: after --help or --version, or on a wrong argument,
+// which prints the help on standard error.
 std::optional<int> LeerLineaDeOrdenes(const Catalogo& catalogo, std::u16string_view descripcion);

@@ -15,7 +15,8 @@ int main(int argc, char* argv[])
     const CatalogoElegido idioma = CatalogoDelPrograma();
     TraducirQt(aplicacion, idioma.idioma);
     const auto fin =
-        LeerLineaDeOrdenes(idioma.catalogo, Texto(u"El monje Talpín, una aventura de texto en castellano."));
+        LeerLineaDeOrdenes(idioma.catalogo,
+                           idioma.catalogo.Traducir(Texto(u"El monje Talpín, una aventura de texto en castellano.")));
     // Even when no window opens: Qt's font database destroys fontconfig's
     // configuration as the application ends, and must not meet it half read.
     letras.Esperar();

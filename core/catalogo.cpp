@@ -52,11 +52,32 @@ std::u16string_view Catalogo::Traducir(std::u16string_view contexto, std::u16str
     return traduccion == traducciones.end() ? texto : std::u16string_view(traduccion->second);
 }
 
-std::u16string ConDato(std::u16string_view mensaje, std::u16string_view dato)
+std::u16string ConDatos(std::u16string_view mensaje, std::initializer_list<std::u16string_view> datos)
 {
-    std::u16string texto(mensaje);
-    if (const std::size_t hueco = texto.find(u"%s"); hueco != texto.npos)
-        texto.replace(hueco, 2, dato);
+    std::u16string texto;
+    std::size_t siguiente = 0;
+    for (std::size_t i = 0; i < mensaje.size(); ++i) {
+        const std::u16string_view directiva = mensaje.substr(i + 1);
+        std::size_t numero = 0; // of the datum, from 1
+        std::size_t largo = 0;  // of the directive, after the "%"
+        if (mensaje[i] == u'%' && directiva.starts_with(u's')) {
+            numero = ++siguiente;
+            largo = 1;
+        } else if (mensaje[i] == u'%' && directiva.size() >= 3 && directiva[0] >= u'1' && directiva[0] <= u'9'
+                   && directiva.substr(1, 2) == u"$s") {
+            numero = std::size_t(directiva[0] - u'0');
+            largo = 3;
+        } else if (mensaje[i] == u'%' && directiva.starts_with(u'%')) {
+            largo = 1;
+        }
+        if (numero > 0 && numero <= datos.size())
+            texto += std::data(datos)[numero - 1];
+        else if (numero > 0)
+            texto += mensaje.substr(i, largo + 1); // a datum that is not there
+        else
+            texto += mensaje[i]; // "%%" too
+        i += largo;
+    }
     return texto;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,9 +13,14 @@
 // Spanish texts themselves; the game translates them where it shows them.
 constexpr std::u16string_view Texto(std::u16string_view texto) { return texto; }
 constexpr std::u16string_view Orden(std::u16string_view frase) { return frase; }
+// A ":" command's name in the terminal (extracted with the context
+// "comando"): ASCII, as the page uses the controls' names for ids too.
+constexpr std::string_view Comando(std::string_view nombre) { return nombre; }
 
 // The context of the phrase table's orders in the catalogs.
 inline constexpr std::u16string_view contextoOrden = u"orden";
+// The context of the commands' names.
+inline constexpr std::u16string_view contextoComando = u"comando";
 
 // The game's texts in one language, as msgfmt compiles them from a PO file.
 // Spanish is the source: its catalog is empty, and every text is its own.
@@ -45,9 +51,10 @@ private:
     std::map<std::u16string, std::u16string, std::less<>> traducciones;
 };
 
-// A message whose "%s" (a C format, as xgettext marks it and msgfmt checks
-// it) stands for `dato`.
-std::u16string ConDato(std::u16string_view mensaje, std::u16string_view dato);
+// A message in C format, as xgettext marks it and msgfmt checks it: each
+// "%s" stands for the next of `datos`, "%2$s" for the second (a translation
+// may need them in another order), "%%" for "%".
+std::u16string ConDatos(std::u16string_view mensaje, std::initializer_list<std::u16string_view> datos);
 
 // A catalog of this game is some tens of kilobytes; a file far larger is no
 // catalog, and reading it all would hold up the start.

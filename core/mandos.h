@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/catalogo.h"
+
 #include <string_view>
 
 // The controls of the game window that the game answers: the verb pictures
@@ -11,27 +13,28 @@ enum class Mando {
 };
 
 // Each control by its name, which the terminal's ":" commands and the page
-// use. Which of the window's controls presses it is the windows' table's.
+// use; the terminal also takes it in the catalog's language. Which of the
+// window's controls presses it is the windows' table's.
 struct NombreMando {
     Mando mando;
     std::string_view nombre;
 };
 
 inline constexpr NombreMando nombresMandos[] = {
-    {Mando::Hablar, "hablar"},
-    {Mando::Mirar, "mirar"},
-    {Mando::Usar, "usar"},
-    {Mando::Mentir, "mentir"},
-    {Mando::Coger, "coger"},
-    {Mando::Lugar, "lugar"},
-    {Mando::Personaje, "personaje"},
-    {Mando::Objetos, "objetos"},
-    {Mando::Salidas, "salidas"},
-    {Mando::Guardar, "guardar"},
-    {Mando::Cargar, "cargar"},
-    {Mando::Limpiar, "limpiar"},
-    {Mando::Intro, "enter"},
-    {Mando::Esc, "esc"},
+    {Mando::Hablar, Comando("hablar")},
+    {Mando::Mirar, Comando("mirar")},
+    {Mando::Usar, Comando("usar")},
+    {Mando::Mentir, Comando("mentir")},
+    {Mando::Coger, Comando("coger")},
+    {Mando::Lugar, Comando("lugar")},
+    {Mando::Personaje, Comando("personaje")},
+    {Mando::Objetos, Comando("objetos")},
+    {Mando::Salidas, Comando("salidas")},
+    {Mando::Guardar, Comando("guardar")},
+    {Mando::Cargar, Comando("cargar")},
+    {Mando::Limpiar, Comando("limpiar")},
+    {Mando::Intro, Comando("enter")},
+    {Mando::Esc, Comando("esc")},
 };
 
 // The verb pictures, first in the list.

@@ -1,7 +1,8 @@
 # Extracts po/talpin.pot from the code with xgettext.
 #   cmake -DRAIZ=<sources> -DTRABAJO=<scratch folder> -DXGETTEXT=<xgettext>
 #         -DVERSION=<version> -DCOMPROBAR=<ON|OFF> -P plantilla.cmake
-# Texts are marked Texto(u"..."), the phrase table's orders Orden(u"...");
+# Texts are marked Texto(u"..."), the phrase table's orders Orden(u"..."),
+# the terminal's commands' names Comando("...");
 # the desktop entry's and the metainfo's are found by xgettext's own rules,
 # the drawings' lettering by po/dibujos.its.
 # xgettext joins no adjacent u"..." pieces and sees no fixed context, so it
@@ -13,9 +14,12 @@ cmake_minimum_required(VERSION 3.25)
 set(carpetas core world plataforma presentacion texto ui screens app web)
 set(plantilla ${RAIZ}/po/talpin.pot)
 
-# The context the game looks orders up with, from where the game says it.
-file(STRINGS ${RAIZ}/core/catalogo.h linea REGEX "contextoOrden = u\"[^\"]+\"")
-string(REGEX REPLACE ".*contextoOrden = u\"([^\"]+)\".*" "\\1" contexto "${linea}")
+# The contexts the game looks orders and commands up with, from where the
+# game says them.
+foreach(marca Orden Comando)
+  file(STRINGS ${RAIZ}/core/catalogo.h linea REGEX "contexto${marca} = u\"[^\"]+\"")
+  string(REGEX REPLACE ".*contexto${marca} = u\"([^\"]+)\".*" "\\1" contexto${marca} "${linea}")
+endforeach()
 
 file(REMOVE_RECURSE ${TRABAJO})
 set(ficheros)
@@ -26,7 +30,8 @@ endforeach()
 list(SORT ficheros)
 foreach(fichero IN LISTS ficheros)
   file(READ ${RAIZ}/${fichero} codigo)
-  string(REGEX REPLACE "([^A-Za-z0-9_])Orden\\(u\"" "\\1Orden(\"${contexto}\", \"" codigo "${codigo}")
+  string(REGEX REPLACE "([^A-Za-z0-9_])Orden\\(u\"" "\\1Orden(\"${contextoOrden}\", \"" codigo "${codigo}")
+  string(REGEX REPLACE "([^A-Za-z0-9_])Comando\\(\"" "\\1Comando(\"${contextoComando}\", \"" codigo "${codigo}")
   string(REGEX REPLACE "([^A-Za-z0-9_])u\"" "\\1\"" codigo "${codigo}")
   file(WRITE ${TRABAJO}/${fichero} "${codigo}")
 endforeach()
@@ -34,6 +39,7 @@ endforeach()
 execute_process(
   COMMAND ${XGETTEXT} --language=C++ --from-code=UTF-8 --keyword --keyword=Texto
           "--keyword=Orden:1c,2,\"An order the player types. Each word must occur in what is typed: a blank after every word but the last. Use the verbs and nouns the translated answers show.\""
+          "--keyword=Comando:1c,2,\"A command of the terminal, typed after a colon: one word, no blanks. Its Spanish name works too.\""
           --add-comments=Translators: --add-location=file
           --package-name=talpin --package-version=${VERSION} --copyright-holder=Trombulix\ Juegos
           --msgid-bugs-address=talpin@example.org

@@ -11,6 +11,8 @@
 #include <array>
 #include <functional>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using Cambio = std::function<void(QByteArray&)>;
@@ -114,6 +116,24 @@ private slots:
             Poner(b, tabla + 20, Numero(b, tabla + 12));
         });
         QTest::newRow("too large") << Cambio([](QByteArray& b) { b.resize(qsizetype(tamanoMaximoCatalogo) + 1); });
+    }
+
+    // A message's data go in turn, or where a translation puts them, and
+    // never into each other: the first here is what the player typed.
+    void conDatos_data()
+    {
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("in turn") << u"«:%s»; :%s"_s << u"«:%s»; :ayuda"_s;
+        QTest::newRow("by place") << u":%2$s «:%1$s»"_s << u":ayuda «:%s»"_s;
+        QTest::newRow("none there, and %%") << u"100%% %3$s %s%"_s << u"100% %3$s %s%"_s;
+    }
+
+    void conDatos()
+    {
+        QFETCH(QString, mensaje);
+        QFETCH(QString, texto);
+        QCOMPARE(ConDatos(mensaje.toStdU16String(), {u"%s", u"ayuda"}), texto.toStdU16String());
     }
 
     void roto()

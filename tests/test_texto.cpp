@@ -1,6 +1,7 @@
 #include "jugar_texto.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -90,6 +91,31 @@ private slots:
         const QString entendido = u"Intenta expresarte de otra manera ...\n\n"_s;
         QCOMPARE(salida.texto,
                  inicio + u"\n\n"_s + entendido + entendido + entendido + u"¡Gracias por jugar!, y vuelva pronto\n\n"_s);
+    }
+
+    // In another language the help and an unknown command's message name the
+    // commands as the terminal takes them there, not by their Spanish names.
+    void comandosEnOtroIdioma()
+    {
+        static const QRegularExpression comando(u"(?:^|\\s):(\\w+)"_s);
+        // The help's, then the one the message names after the unknown one.
+        const auto nombrados = [](const QStringList& idioma) {
+            const Salida salida = Jugar(":ayuda\n:volar\n", QDir::currentPath(), {}, idioma);
+            QStringList nombres;
+            for (const QString& texto : {salida.texto, salida.errores})
+                for (const QRegularExpressionMatch& nombre : comando.globalMatch(texto))
+                    nombres << nombre.captured(1);
+            nombres.removeAll(u"volar"_s);
+            return nombres;
+        };
+        const QStringList ingles{u"LANGUAGE=en"_s, u"LANG=es_ES.UTF-8"_s};
+        const QStringList nombres = nombrados(ingles), espanoles = nombrados({});
+        QCOMPARE(nombres.size(), espanoles.size());
+        QVERIFY(nombres.first() != espanoles.first());
+        QVERIFY(nombres.last() != espanoles.last());
+        for (const QString& nombre : nombres)
+            QVERIFY2(Jugar((u':' + nombre + u'\n').toUtf8(), QDir::currentPath(), {}, ingles).errores.isEmpty(),
+                     qPrintable(nombre));
     }
 
     void ayuda()

@@ -3,6 +3,7 @@
 #include "core/coincide.h"
 #include "core/mandos.h"
 #include "core/utf8.h"
+#include "texto/comandos.h"
 #include "world/historia.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace {
 
 constexpr std::u16string_view titulo = Texto(u"El monje Talpín\n");
 
-constexpr std::u16string_view comoPedirAyuda = Texto(u"Escribe :ayuda para ver los comandos que hacen de clics.\n");
+constexpr std::u16string_view comoPedirAyuda = Texto(u"Escribe :%s para ver los comandos que hacen de clics.\n");
 
 // The commands that press a run of the window's controls, by their names.
 struct Grupo {
@@ -43,6 +44,12 @@ void Linea(std::ostream& salida, const std::string& comandos, std::u16string_vie
     salida << comandos << std::string(std::max(columna, ancho + separacion) - ancho, ' ') << Utf8(que) << '\n';
 }
 
+// ":ayuda", as the player is shown it.
+std::string ConDosPuntos(std::string_view nombre, const Catalogo& catalogo)
+{
+    return ':' + Utf8(NombreComando(nombre, catalogo));
+}
+
 std::vector<std::string_view> Nombres(const Grupo& grupo)
 {
     std::vector<std::string_view> nombres;
@@ -56,7 +63,7 @@ void Comandos(std::ostream& salida, const Grupo& grupo, const Catalogo& catalogo
 {
     std::string comandos;
     for (std::string_view nombre : Nombres(grupo))
-        comandos += (comandos.empty() ? ":" : " :") + std::string(nombre);
+        comandos += (comandos.empty() ? "" : " ") + ConDosPuntos(nombre, catalogo);
     Linea(salida, comandos, catalogo.Traducir(grupo.que));
 }
 
@@ -82,7 +89,7 @@ void ComoJugar(std::ostream& salida, const Catalogo& catalogo)
 {
     const std::u16string_view frase =
         Texto(u"Escribe órdenes como «MIRAR POZO» y pulsa Intro. Verbos: %s; RETRO vuelve atrás.\n");
-    salida << Utf8(ConDato(catalogo.Traducir(frase), Verbos(catalogo)));
+    salida << Utf8(ConDatos(catalogo.Traducir(frase), {Verbos(catalogo)}));
 }
 
 } // namespace
@@ -91,7 +98,7 @@ void EscribirBienvenida(std::ostream& salida, const Catalogo& catalogo)
 {
     salida << Utf8(catalogo.Traducir(titulo)) << '\n';
     ComoJugar(salida, catalogo);
-    salida << Utf8(catalogo.Traducir(comoPedirAyuda)) << '\n';
+    salida << Utf8(ConDatos(catalogo.Traducir(comoPedirAyuda), {NombreComando(comandoAyuda, catalogo)})) << '\n';
 }
 
 void EscribirAyuda(std::ostream& salida, const Catalogo& catalogo)
@@ -101,9 +108,9 @@ void EscribirAyuda(std::ostream& salida, const Catalogo& catalogo)
     Comandos(salida, fotos, catalogo);
     Comandos(salida, verbos, catalogo);
     Comandos(salida, botones, catalogo);
-    // Translators: keep ":escribir"; TEXTO stands for what is typed.
-    Linea(salida, Utf8(catalogo.Traducir(Texto(u":escribir TEXTO"))),
+    // Translators: what is typed after the command's name, in capitals.
+    Linea(salida, ConDosPuntos(comandoEscribir, catalogo) + ' ' + Utf8(catalogo.Traducir(Texto(u"TEXTO"))),
           catalogo.Traducir(Texto(u"escribir en el cursor, sin Intro")));
     Comandos(salida, teclas, catalogo);
-    Linea(salida, ":estado", catalogo.Traducir(Texto(u"ver el estado de la partida")));
+    Linea(salida, ConDosPuntos(comandoEstado, catalogo), catalogo.Traducir(Texto(u"ver el estado de la partida")));
 }

@@ -1,6 +1,7 @@
 #include "texto/terminal.h"
 
 #include "texto/ayuda.h"
+#include "texto/comandos.h"
 
 #include "core/partida.h"
 #include "core/utf8.h"
@@ -69,37 +70,41 @@ void Terminal::MostrarLista(std::ostream& salida) const
 
 bool Terminal::Comando(std::u16string_view comando, std::ostream& salida, std::ostream& errores)
 {
-    const std::string nombre = Utf8(comando);
-    for (const NombreMando& mando : nombresMandos) {
-        if (nombre == mando.nombre) {
-            // A hidden picture takes no clicks.
-            if (mando.mando != Mando::Personaje || ventana.personajeVisible)
-                juego.Pulsar(mando.mando);
+    // The Spanish names first: scripts use them, whatever the language.
+    for (const Catalogo* idioma : std::initializer_list<const Catalogo*>{&Catalogo::Ninguno(), &catalogo}) {
+        const auto nombre = [&](std::string_view espanol) { return NombreComando(espanol, *idioma); };
+        for (const NombreMando& mando : nombresMandos) {
+            if (comando == nombre(mando.nombre)) {
+                // A hidden picture takes no clicks.
+                if (mando.mando != Mando::Personaje || ventana.personajeVisible)
+                    juego.Pulsar(mando.mando);
+                return true;
+            }
+        }
+        // What follows the name and one blank is typed.
+        if (const std::u16string escribir = nombre(comandoEscribir);
+            comando.substr(0, comando.find(u' ')) == escribir) {
+            ventana.InsertarOrdenes(comando.substr(std::min(comando.size(), escribir.size() + 1)));
             return true;
         }
-    }
-    constexpr std::u16string_view escribir = u"escribir ";
-    if (comando == escribir.substr(0, escribir.size() - 1) || comando.starts_with(escribir)) {
-        ventana.InsertarOrdenes(comando.substr(std::min(comando.size(), escribir.size())));
-        return true;
-    }
-    if (comando == u"estado") {
-        const std::string partida = TextoPartida(juego.estado);
-        salida << partida.substr(0, partida.size() - 2) << '\n';
-        Escribir(salida, u"Image3: " + ventana.image3);
-        Escribir(salida, !ventana.personajeVisible ? u"Image2: oculta"
-                         : ventana.image2.empty()  ? u"Image2: (inicial)"
-                                                   : u"Image2: " + ventana.image2);
-        Escribir(salida, u"ordenes: " + ventana.ordenes);
-        return false;
-    }
-    if (comando == u"ayuda") {
-        EscribirAyuda(salida, catalogo);
-        return false;
+        if (comando == nombre(comandoEstado)) {
+            const std::string partida = TextoPartida(juego.estado);
+            salida << partida.substr(0, partida.size() - 2) << '\n';
+            Escribir(salida, u"Image3: " + ventana.image3);
+            Escribir(salida, !ventana.personajeVisible ? u"Image2: oculta"
+                             : ventana.image2.empty()  ? u"Image2: (inicial)"
+                                                       : u"Image2: " + ventana.image2);
+            Escribir(salida, u"ordenes: " + ventana.ordenes);
+            return false;
+        }
+        if (comando == nombre(comandoAyuda)) {
+            EscribirAyuda(salida, catalogo);
+            return false;
+        }
     }
     errores << "talpin-texto: "
-            << Utf8(ConDato(catalogo.Traducir(Texto(u"orden desconocida «:%s»; escribe :ayuda para ver la lista")),
-                            comando))
+            << Utf8(ConDatos(catalogo.Traducir(Texto(u"orden desconocida «:%s»; escribe :%s para ver la lista")),
+                             {comando, NombreComando(comandoAyuda, catalogo)}))
             << std::endl;
     return true;
 }

@@ -12,7 +12,7 @@ void VentanaTexto::CargarImagen(Imagen imagen, std::u16string_view fichero)
     const std::string ruta = RutaGrafico(nombre);
     if (ruta.empty() || !LeerImagen(ruta)) {
         const std::u16string aviso =
-            ConDato(catalogo.Traducir(Texto(u"no se puede leer la imagen graficos/%s")), fichero);
+            ConDatos(catalogo.Traducir(Texto(u"no se puede leer la imagen graficos/%s")), {fichero});
         std::fprintf(stderr, "talpin-texto: %s\n", Utf8(aviso).c_str());
         std::fflush(stderr);
     }
