@@ -24,6 +24,7 @@ private slots:
         QTest::newRow("es") << QString() << u"usar la escalera de mano con mucho cuidado para no caerme"_s;
         QTest::newRow("en") << QStringLiteral(CATALOGOS "/en/LC_MESSAGES/talpin.mo")
                             << u"use the ladder very carefully so that I don't fall off"_s;
+        // The Spanish order in the Cyrillic pseudo-language.
         QTest::newRow("xc") << QStringLiteral(SEUDOIDIOMA "/xc/LC_MESSAGES/talpin.mo")
                             << u"усар ла есцалера де мано цон мучо цуидадо пара но цаерме"_s;
     }

@@ -33,9 +33,8 @@ std::string_view Campo(std::string_view cabeceraPo, std::string_view nombre)
         const std::size_t fin = std::min(cabeceraPo.find('\n', inicio), cabeceraPo.size());
         std::string_view linea = cabeceraPo.substr(inicio, fin - inicio);
         if (linea.starts_with(nombre) && linea.substr(nombre.size()).starts_with(':')) {
-            linea.remove_prefix(nombre.size() + 1);
-            const std::size_t principio = std::min(linea.find_first_not_of(' '), linea.size());
-            return linea.substr(principio, linea.find_last_not_of(' ') + 1 - principio);
+            linea.remove_prefix(std::min(linea.find_first_not_of(' ', nombre.size() + 1), linea.size()));
+            return linea.substr(0, linea.find(' '));
         }
         inicio = fin + 1;
     }

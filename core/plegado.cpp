@@ -88,7 +88,8 @@ Caja CajaDe(const Catalogo& catalogo)
         return Caja::Espanola;
     const std::string_view idioma = catalogo.Idioma();
     const std::string_view principal = idioma.substr(0, idioma.find_first_of("_-.@"));
-    return std::ranges::find(idiomasTurcos, principal) != idiomasTurcos.end() ? Caja::Turca : Caja::Unicode;
+    const bool turca = std::find(idiomasTurcos.begin(), idiomasTurcos.end(), principal) != idiomasTurcos.end();
+    return turca ? Caja::Turca : Caja::Unicode;
 }
 
 std::u16string Comparable(std::u16string_view texto, Caja caja)

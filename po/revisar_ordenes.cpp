@@ -52,9 +52,9 @@ int main(int argc, char** argv)
         comparables.push_back(Comparable(catalogo->Traducir(contextoOrden, fila.frase), caja));
 
     const auto aviso = [&](std::size_t fila) -> std::ostream& {
+        const std::u16string_view frase = frases[fila].frase;
         return std::cout << argv[2] << ": warning: the order msgctxt \"" << Utf8(contextoOrden) << "\" msgid \""
-                         << Utf8(frases[fila].frase) << "\" (\"" << Utf8(catalogo->Traducir(contextoOrden, frases[fila].frase))
-                         << "\")";
+                         << Utf8(frase) << "\" (\"" << Utf8(catalogo->Traducir(contextoOrden, frase)) << "\")";
     };
     for (std::size_t j = 0; j < frases.size(); ++j) {
         if (comparables[j].find_first_not_of(u' ') == std::u16string::npos) {
