@@ -2,7 +2,7 @@
 // language compares as it does an earlier row's of the same place (so the
 // later one is never reached, and does something else), or as an empty one.
 // The game plays such a catalog all the same, first row first.
-//   revisar_ordenes CATALOGO.mo NOMBRE
+//   revisar_ordenes CATALOGO.mo CATALOGO.po
 #include "core/catalogo.h"
 #include "core/coincide.h"
 #include "core/utf8.h"
@@ -34,7 +34,7 @@ bool HacenLoMismo(const Accion& una, const Accion& otra)
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::cerr << "uso: revisar_ordenes CATALOGO.mo NOMBRE\n";
+        std::cerr << "usage: revisar_ordenes CATALOG.mo CATALOG.po\n";
         return 2;
     }
     std::ifstream fichero(argv[1], std::ios::binary);
