@@ -2,6 +2,7 @@
 
 #include "core/utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -23,6 +24,21 @@ bool NombraOtraCodificacion(std::string_view cabeceraPo)
     for (std::size_t i = en + clave.size(); i < cabeceraPo.size() && cabeceraPo[i] > ' ' && cabeceraPo[i] != ';'; ++i)
         codificacion += char(cabeceraPo[i] >= 'a' && cabeceraPo[i] <= 'z' ? cabeceraPo[i] - ('a' - 'A') : cabeceraPo[i]);
     return codificacion != "UTF-8";
+}
+
+// The value of a field of the PO file's header ("Language: tr").
+std::string_view Campo(std::string_view cabeceraPo, std::string_view nombre)
+{
+    for (std::size_t inicio = 0; inicio < cabeceraPo.size();) {
+        const std::size_t fin = std::min(cabeceraPo.find('\n', inicio), cabeceraPo.size());
+        std::string_view linea = cabeceraPo.substr(inicio, fin - inicio);
+        if (linea.starts_with(nombre) && linea.substr(nombre.size()).starts_with(':')) {
+            linea.remove_prefix(std::min(linea.find_first_not_of(' ', nombre.size() + 1), linea.size()));
+            return linea.substr(0, linea.find(' '));
+        }
+        inicio = fin + 1;
+    }
+    return {};
 }
 
 } // namespace
@@ -81,7 +97,7 @@ std::u16string ConDatos(std::u16string_view mensaje, std::initializer_list<std::
     return texto;
 }
 
-std::optional<Catalogo> LeerCatalogo(std::string_view bytes)
+std::optional<Catalogo> LeerCatalogo(std::string_view bytes, std::string_view idioma)
 {
     if (bytes.size() > tamanoMaximoCatalogo || bytes.size() < cabecera)
         return std::nullopt;
@@ -113,6 +129,7 @@ std::optional<Catalogo> LeerCatalogo(std::string_view bytes)
     };
 
     Catalogo catalogo;
+    catalogo.idioma = idioma;
     for (std::uint64_t i = 0; i < cuantos; ++i) {
         const std::optional<std::string_view> original = cadena(originales + 8 * i);
         const std::optional<std::string_view> traducido = cadena(traducidos + 8 * i);
@@ -122,6 +139,8 @@ std::optional<Catalogo> LeerCatalogo(std::string_view bytes)
         if (original->empty()) {
             if (NombraOtraCodificacion(*traducido))
                 return std::nullopt;
+            if (const std::string_view suyo = Campo(*traducido, "Language"); !suyo.empty())
+                catalogo.idioma = suyo;
             continue;
         }
         if (!catalogo.traducciones.emplace(Utf16(*original), Utf16(*traducido)).second)

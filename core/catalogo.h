@@ -37,6 +37,10 @@ public:
     // Whether it translates nothing, as Spanish's.
     bool Vacio() const { return traducciones.empty(); }
 
+    // Its language, as its header names it ("tr", "pt_BR"), or else its
+    // file's place; empty where neither does.
+    std::string_view Idioma() const { return idioma; }
+
     // Each translation it holds: the characters the language writes.
     template <class Funcion> void ParaCadaTraduccion(Funcion funcion) const
     {
@@ -45,10 +49,11 @@ public:
     }
 
 private:
-    friend std::optional<Catalogo> LeerCatalogo(std::string_view bytes);
+    friend std::optional<Catalogo> LeerCatalogo(std::string_view bytes, std::string_view idioma);
 
     // By msgid, which a context precedes as in the file: "orden\4RETRO".
     std::map<std::u16string, std::u16string, std::less<>> traducciones;
+    std::string idioma;
 };
 
 // A message in C format, as xgettext marks it and msgfmt checks it: each
@@ -62,5 +67,7 @@ constexpr std::size_t tamanoMaximoCatalogo = 1024 * 1024;
 
 // Reads a compiled catalog (a .mo file), all or nothing: either endianness,
 // every string inside the file and in UTF-8, no msgid twice, a header that
-// names no other charset, no more than tamanoMaximoCatalogo bytes.
-std::optional<Catalogo> LeerCatalogo(std::string_view bytes);
+// names no other charset, no more than tamanoMaximoCatalogo bytes. `idioma`
+// is the language its file's place names (locale/tr/…), for a header that
+// names none.
+std::optional<Catalogo> LeerCatalogo(std::string_view bytes, std::string_view idioma = {});

@@ -15,12 +15,12 @@ std::size_t FinDePalabra(std::u16string_view frase, std::size_t inicio)
 // Word by word, every start position of the order in turn: slow, and plainly
 // the rule. The interpreter uses the fast path below; the tests hold the two
 // together.
-bool Coincide(std::u16string_view frase, std::u16string_view orden)
+bool Coincide(std::u16string_view frase, std::u16string_view orden, Caja caja)
 {
     if (frase.empty() || orden.empty())
         return false;
-    const std::u16string palabras = Mayusculas(frase);
-    const std::u16string donde = Mayusculas(orden);
+    const std::u16string palabras = Comparable(frase, caja);
+    const std::u16string donde = Comparable(orden, caja);
 
     int cuantas = 0;
     int encontradas = 0;

@@ -4,12 +4,12 @@
 
 Juego::Juego(Ventana& ventana, Almacen& almacen, const Historia& historia, const Catalogo& catalogo)
     : traducida(ventana, catalogo), ventana(catalogo.Vacio() ? ventana : traducida), almacen(almacen),
-      historia(historia), catalogo(catalogo)
+      historia(historia), catalogo(catalogo), caja(CajaDe(catalogo))
 {
     frasesDichas.reserve(historia.frases.size());
     letrasDeFrases.reserve(historia.frases.size());
     for (const Frase& fila : historia.frases) {
-        frasesDichas.push_back(Mayusculas(catalogo.Traducir(contextoOrden, fila.frase)));
+        frasesDichas.push_back(Comparable(catalogo.Traducir(contextoOrden, fila.frase), caja));
         letrasDeFrases.push_back(Letras(frasesDichas.back()));
     }
 }
@@ -34,8 +34,8 @@ void Juego::ResponderSegun(std::int16_t campo, std::u16string_view con0, std::u1
 
 void Juego::Interpretar()
 {
-    // The phrases are held in upper case; the order is put so once.
-    const std::u16string orden = Mayusculas(ventana.LeerOrdenes());
+    // The phrases are held comparable; the order is put so once.
+    const std::u16string orden = Comparable(ventana.LeerOrdenes(), caja);
     const std::uint64_t letras = Letras(orden);
     for (std::size_t i = 0; i < historia.frases.size(); ++i) {
         const Frase& fila = historia.frases[i];

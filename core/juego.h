@@ -2,6 +2,7 @@
 
 #include "core/almacen.h"
 #include "core/catalogo.h"
+#include "core/coincide.h"
 #include "core/estado.h"
 #include "core/historia.h"
 #include "core/mandos.h"
@@ -77,8 +78,10 @@ private:
     Almacen& almacen;
     const Historia& historia;
     const Catalogo& catalogo;
-    // Each phrase of the table as the catalog words it, in upper case, and
-    // its letters, in the table's order.
+    // How its language compares orders.
+    const Caja caja;
+    // Each phrase of the table as the catalog words it, comparable, and its
+    // letters, in the table's order.
     std::vector<std::u16string> frasesDichas;
     std::vector<std::uint64_t> letrasDeFrases;
 };

@@ -52,6 +52,21 @@ const Frase* FilaDe(std::u16string_view orden, std::int16_t lugar)
     return nullptr;
 }
 
+// The interpreter's fast path and its sieve give the plain matcher's answer
+// in Spanish and in the catalogs' folding, Turkish too.
+void ComprobarCaminoRapido(std::u16string_view orden)
+{
+    for (const Caja caja : {Caja::Espanola, Caja::Unicode, Caja::Turca}) {
+        const std::u16string comparable = Comparable(orden, caja);
+        for (const Frase& fila : TablaFrases) {
+            const std::u16string frase = Comparable(fila.frase, caja);
+            const bool dice = Coincide(fila.frase, orden, caja);
+            EXIGIR(CoincideEnMayusculas(frase, comparable) == dice);
+            EXIGIR(!dice || (Letras(frase) & ~Letras(comparable)) == 0);
+        }
+    }
+}
+
 struct Prueba {
     VentanaMemoria ventana;
     FicheroPartida fichero;
@@ -94,6 +109,7 @@ struct Prueba {
         const bool orden = !Pulsar(linea, pulsado);
         if (orden) {
             ventana.InsertarOrdenes(linea);
+            ComprobarCaminoRapido(ventana.ordenes);
             // Only the spicy splinter sends him away.
             if (antes.lugar == Cocina && antes.astillaPicante == 1) {
                 const Frase* fila = FilaDe(ventana.ordenes, antes.lugar);

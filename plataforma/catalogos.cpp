@@ -29,7 +29,7 @@ CatalogoElegido ElegirCatalogo(const EntornoDeIdioma& entorno)
             if (!std::filesystem::exists(ruta, error))
                 continue;
             const std::optional<std::string> bytes = LeerFicheroNormal(ruta, tamanoMaximoCatalogo);
-            std::optional<Catalogo> catalogo = bytes ? LeerCatalogo(*bytes) : std::nullopt;
+            std::optional<Catalogo> catalogo = bytes ? LeerCatalogo(*bytes, idioma) : std::nullopt;
             if (!catalogo) {
                 elegido.ilegibles.push_back(ruta);
                 continue;

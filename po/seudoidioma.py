@@ -8,10 +8,11 @@
 #             letter's case maps to the same letter's.
 # The placeholders (%1, %s), the access keys (&) and the escapes stay.
 #   seudoidioma.py MODO ENTRADA.po SALIDA.po
-#   seudoidioma.py MODO --guion ENTRADA.txt SALIDA.txt
+#   seudoidioma.py MODO --guion ENTRADA.txt SALIDA.txt [CODIGO]
 # The second writes a transcript of tests/partidas/ in the pseudo-language:
 # its answers as the catalog writes them, its orders typed in lower case,
-# the ":" commands and the comments as they are.
+# the ":" commands and the comments as they are; with the catalog's CODIGO,
+# it starts with the line that plays it in that catalog.
 import re
 import subprocess
 import sys
@@ -91,12 +92,18 @@ def Catalogo(entrada, salida, convertir):
             nuevo.write(linea)
 
 
-def Guion(entrada, salida, convertir):
+def Guion(entrada, salida, convertir, codigo=None):
     with open(entrada, encoding='utf-8') as guion, open(salida, 'w', encoding='utf-8') as nuevo:
+        if codigo:
+            nuevo.write(f'$ LANGUAGE={codigo} LANG=es_ES.UTF-8\n')
+        estado = False
         for linea in guion:
-            if linea.startswith('> ') and not linea.startswith('> :'):
-                linea = '> ' + convertir(linea[2:].lower())
-            elif not linea.startswith(('#', '$', '> ')):
+            if linea.startswith('> '):
+                # What ":estado" prints is the game's state as data: numbers and file names.
+                estado = linea.strip() == '> :estado'
+                if not linea.startswith('> :'):
+                    linea = '> ' + convertir(linea[2:].lower())
+            elif not linea.startswith(('#', '$')) and not estado:
                 linea = convertir(linea)
             nuevo.write(linea)
 
@@ -104,6 +111,6 @@ def Guion(entrada, salida, convertir):
 if __name__ == '__main__':
     modo, *resto = sys.argv[1:]
     if resto[0] == '--guion':
-        Guion(resto[1], resto[2], Convertidor(modo))
+        Guion(*resto[1:3], Convertidor(modo), *resto[3:])
     else:
         Catalogo(resto[0], resto[1], Convertidor(modo))

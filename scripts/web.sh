@@ -10,13 +10,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# emscripten; fonttools and brotli reduce the faces to the characters they
+# emscripten; unicode-data, whose case folding the game's is made from;
+# fonttools and brotli reduce the faces to the characters they
 # show as WOFF2, with Debian's python3 (not one first on PATH without them);
 # fontconfig finds their files; librsvg, scour and ImageMagick make and
 # check the pictures, whose lettering is in the free faces too; gettext
 # compiles the catalogs, and with itstool letters the drawings in each
 # language.
-bash scripts/instalar-paquetes.sh emscripten gettext itstool python3-fonttools python3-brotli fontconfig \
+bash scripts/instalar-paquetes.sh emscripten unicode-data gettext itstool python3-fonttools python3-brotli fontconfig \
   librsvg2-bin scour imagemagick $(sed -n '/^# Free faces/,/^#/{/^[^#]/p}' scripts/debian-packages.txt)
 # emcc finds its acorn module only there.
 export NODE_PATH=/usr/share/nodejs

@@ -10,6 +10,7 @@
 #   screens                   ->  core, world, plataforma, presentacion, ui, screens
 #   web                       ->  core, world, plataforma, presentacion, texto, web
 #   fuzz                      ->  core, world, plataforma
+#   po                        ->  core, world (the check of the catalogs' orders)
 # The engine, the story, the platform layer, what the front ends show alike
 # and the terminal game are standard C++: each of their files builds with no Qt on the include path.
 set -u
@@ -31,6 +32,7 @@ revisar ui 'core|world|plataforma|presentacion|ui'
 revisar screens 'core|world|plataforma|presentacion|ui|screens'
 revisar web 'core|world|plataforma|presentacion|texto|web'
 revisar fuzz 'core|world|plataforma'
+revisar po 'core|world'
 
 for fichero in core/*.cpp world/*.cpp plataforma/*.cpp presentacion/*.cpp texto/*.cpp; do
   if grep -nE '^#include <(Q|q)' "$fichero" "${fichero%.cpp}.h" 2>/dev/null; then

@@ -4,6 +4,9 @@
 #include <QSet>
 #include <QTest>
 
+#include <unicode/stringoptions.h>
+#include <unicode/ustring.h>
+
 using namespace Qt::Literals::StringLiterals;
 
 class TestCoincide : public QObject {
@@ -86,9 +89,27 @@ private slots:
         }
     }
 
+    // ICU's full case folding is the reference for the catalogs' languages:
+    // every code point, lone surrogates included, folds as it does, and in
+    // Turkish and Azerbaijani as it does without the special I.
+    void plegadoComoElDeIcu()
+    {
+        for (const bool turca : {false, true}) {
+            for (char32_t punto = 0; punto <= 0x10FFFF; ++punto) {
+                const std::u16string letra = QString::fromUcs4(&punto, 1).toStdU16String();
+                std::u16string icu(8, u'\0');
+                UErrorCode error = U_ZERO_ERROR;
+                icu.resize(u_strFoldCase(icu.data(), int32_t(icu.size()), letra.data(), int32_t(letra.size()),
+                                         turca ? U_FOLD_CASE_EXCLUDE_SPECIAL_I : U_FOLD_CASE_DEFAULT, &error));
+                if (U_FAILURE(error) || Plegar(letra, turca) != icu)
+                    QFAIL(qPrintable(u"U+%1, Turkish: %2"_s.arg(quint32(punto), 0, 16).arg(turca)));
+            }
+        }
+    }
+
     // The interpreter's fast path gives the plain matcher's answer for every
-    // phrase of the table and orders of every kind, and its sieve keeps every
-    // phrase said.
+    // phrase of the table and orders of every kind, in Spanish and in a
+    // catalog's language, and its sieve keeps every phrase said.
     void caminoRapido()
     {
         QStringList ordenes = {
@@ -96,6 +117,7 @@ private slots:
             u"retroceder"_s, u"pozo mirar"_s, u"pozo mirar "_s, u"usar condones, fray cabronus"_s,
             u"straße mirar pozo"_s, u"ÿ µ ß ﬁ"_s, u"mirar muñeca"_s, u"MIRAR MUÑEC"_s,
             u"usar 🙂 pozo"_s, u"usar\tpozo"_s, u"ıi İI"_s, QString(QChar(0xD800)) + u"usar pozo"_s,
+            u"ΣΟΦΟΣ σοφος 𐐀𐐨"_s, u"мирар позо"_s,
         };
         for (const Frase& fila : TablaFrases) {
             const QString frase = QString::fromStdU16String(std::u16string(fila.frase));
@@ -107,14 +129,17 @@ private slots:
                     << palabras.join(u"  "_s) << palabras.join(u',') << frase.chopped(1)
                     << frase.sliced(1) << u"el "_s + frase.toLower() + u" ya"_s;
         }
-        for (const QString& orden : std::as_const(ordenes)) {
-            const std::u16string mayusculas = Mayusculas(orden.toStdU16String());
-            for (const Frase& fila : TablaFrases) {
-                const bool dice = Coincide(fila.frase, orden.toStdU16String());
-                const QString caso = QString::fromStdU16String(std::u16string(fila.frase)) + u" / "_s + orden;
-                QVERIFY2(CoincideEnMayusculas(fila.frase, mayusculas) == dice, qPrintable(caso));
-                // The letters' sieve never passes over a phrase that is said.
-                QVERIFY2(!dice || (Letras(fila.frase) & ~Letras(mayusculas)) == 0, qPrintable(caso));
+        for (const Caja caja : {Caja::Espanola, Caja::Unicode, Caja::Turca}) {
+            for (const QString& orden : std::as_const(ordenes)) {
+                const std::u16string comparable = Comparable(orden.toStdU16String(), caja);
+                for (const Frase& fila : TablaFrases) {
+                    const std::u16string frase = Comparable(fila.frase, caja);
+                    const bool dice = Coincide(fila.frase, orden.toStdU16String(), caja);
+                    const QString caso = QString::fromStdU16String(std::u16string(fila.frase)) + u" / "_s + orden;
+                    QVERIFY2(CoincideEnMayusculas(frase, comparable) == dice, qPrintable(caso));
+                    // The letters' sieve never passes over a phrase that is said.
+                    QVERIFY2(!dice || (Letras(frase) & ~Letras(comparable)) == 0, qPrintable(caso));
+                }
             }
         }
     }

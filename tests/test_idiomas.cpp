@@ -90,6 +90,8 @@ private slots:
             const std::u16string_view orden = TablaFrases.front().frase;
             QVERIFY(catalogo->Traducir(contextoOrden, orden) != orden);
             QVERIFY(catalogo->Traducir(orden) == orden); // an order is looked up in its context only
+            // Its header's language, not the name it was found by.
+            QVERIFY(LeerCatalogo(bytes.toStdString(), "tr")->Idioma() == "en");
         }
     }
 

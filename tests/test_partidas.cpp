@@ -81,12 +81,13 @@ Salida JugarTramo(const Tramo& tramo, const QStringList& entrada)
 
 bool EsOrden(const QString& linea) { return !linea.startsWith(u':'); }
 
+// Those of tests/partidas/, and those the build writes in a pseudo-language.
 QStringList Guiones()
 {
-    const QDir carpeta(QStringLiteral(PARTIDAS));
     QStringList ficheros;
-    for (const QString& nombre : carpeta.entryList({u"*.txt"_s}, QDir::Files, QDir::Name))
-        ficheros << carpeta.filePath(nombre);
+    for (const QDir& carpeta : {QDir(QStringLiteral(PARTIDAS)), QDir(QStringLiteral(GUIONES))})
+        for (const QString& nombre : carpeta.entryList({u"*.txt"_s}, QDir::Files, QDir::Name))
+            ficheros << carpeta.filePath(nombre);
     return ficheros;
 }
 

@@ -141,9 +141,10 @@ export const Lineas = (pagina) =>
 
 // A transcript: the opening, then each input with the lines it must show.
 // Lines "# ..." are notes; "% ..." starts a game from a saved one; "$ ..."
-// sets the terminal's language, which the page takes from the browser.
+// sets the terminal's language, which the page takes from the browser. A
+// name is one of tests/partidas/; a path, any.
 export function Guion(nombre) {
-  const lineas = readFileSync(join(raiz, 'tests/partidas', nombre), 'utf8').split('\n');
+  const lineas = readFileSync(resolve(raiz, 'tests/partidas', nombre), 'utf8').split('\n');
   lineas.pop(); // after the last line break
   const pasos = [{ entrada: null, esperado: [] }];
   for (const linea of lineas) {
@@ -187,6 +188,18 @@ export async function Entrar(pagina, entrada) {
     await pagina.focus(control);
     await pagina.keyboard.press('Enter');
   }
+}
+
+// What the page shows after an input, as the terminal prints it; and what
+// of a transcript's answer it shows: `:estado` also prints the state's
+// numbers, which the page doesn't.
+export const Mostrado = (entrada, esperado) => (entrada === ':estado' ? esperado.slice(1) : esperado);
+export async function Visto(pagina, entrada) {
+  if (entrada === ':estado') return Estado(pagina);
+  if (await pagina.$eval('#Final', (vista) => !vista.hidden))
+    return pagina.$$eval('#Final .parrafo', (textos) => textos.map((texto) => texto.textContent));
+  if (await pagina.$eval('#aviso', (aviso) => aviso.open)) return [await pagina.$eval('#aviso-texto', (t) => t.textContent)];
+  return Lineas(pagina);
 }
 
 // What the page shows that `:estado` prints after the numbers: the two

@@ -5,17 +5,9 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  Cargar, Comparables, Entorno, Entrar, Estado, Guion, Jugar, Lineas, motores, Reanudada, Recargar, ids,
+  Cargar, Comparables, Entorno, Entrar, Estado, Guion, Jugar, Lineas, Mostrado, motores, Reanudada, Recargar, Visto,
+  ids,
 } from './comun.mjs';
-
-// What the page shows after an input, as the terminal prints it.
-async function Visto(pagina, entrada) {
-  if (entrada === ':estado') return Estado(pagina);
-  if (await pagina.$eval('#Final', (vista) => !vista.hidden))
-    return pagina.$$eval('#Final .parrafo', (textos) => textos.map((texto) => texto.textContent));
-  if (await pagina.$eval('#aviso', (aviso) => aviso.open)) return [await pagina.$eval('#aviso-texto', (t) => t.textContent)];
-  return Lineas(pagina);
-}
 
 // The list changes once per input at most, so a screen reader announces
 // each answer once.
@@ -32,9 +24,7 @@ async function Seguir(pagina, pasos) {
     await Contar(pagina);
     await Entrar(pagina, entrada);
     const visto = await Visto(pagina, entrada);
-    // `:estado` also prints the state's numbers, which the page doesn't show.
-    const queda = entrada === ':estado' ? esperado.slice(1) : esperado;
-    assert.deepEqual(Comparables(visto), Comparables(queda), `after «${entrada}»`);
+    assert.deepEqual(Comparables(visto), Comparables(Mostrado(entrada, esperado)), `after «${entrada}»`);
     assert.ok(await pagina.evaluate(() => window.cambios) <= 1, `«${entrada}» changed the list more than once`);
   }
 }

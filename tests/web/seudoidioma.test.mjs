@@ -4,8 +4,11 @@
 // Its site is build-web-seudo/, which scripts/pruebas-web.sh makes.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { Entorno, Entrar, Guion, Jugar, ids, raiz } from './comun.mjs';
+import { Comparables, Entorno, Entrar, Guion, Jugar, Lineas, Mostrado, Visto, ids, raiz } from './comun.mjs';
 
 const entorno = Entorno({ carpeta: join(raiz, 'build-web-seudo') });
 
@@ -56,6 +59,31 @@ test('every text the page shows in the pseudo-language comes from its catalog', 
   for (const { entrada } of Guion('completa.txt').slice(1)) {
     await Entrar(pagina, entrada);
     await SinCorchetes(pagina, entrada);
+  }
+  assert.equal(await pagina.$eval(`#${ids.Final.vista}`, (vista) => vista.hidden), false);
+  await pagina.close();
+});
+
+// The Cyrillic pseudo-language: the winning game, as po/seudoidioma.py
+// writes it from the Spanish one, its orders typed in lower case, plays to
+// the ending with the answers of the catalog.
+test('the winning game wins in the Cyrillic pseudo-language with its orders typed in lower case', async () => {
+  const carpeta = mkdtempSync(join(tmpdir(), 'talpin-xc-'));
+  const guion = join(carpeta, 'completa_xc.txt');
+  execFileSync('python3', [join(raiz, 'po/seudoidioma.py'), 'cirilico', '--guion',
+    join(raiz, 'tests/partidas/completa.txt'), guion, 'xc']);
+  const [apertura, ...pasos] = Guion(guion);
+  rmSync(carpeta, { recursive: true });
+  const pagina = await entorno.navegador.newPage();
+  await pagina.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'languages', { get: () => ['xc'] }));
+  await pagina.goto(entorno.servidor.url);
+  await pagina.waitForSelector('html[lang="xc"][data-listo]');
+  await Jugar(pagina);
+  assert.deepEqual(await Lineas(pagina), apertura.esperado);
+  for (const { entrada, esperado } of pasos) {
+    await Entrar(pagina, entrada);
+    assert.deepEqual(Comparables(await Visto(pagina, entrada)), Comparables(Mostrado(entrada, esperado)),
+      `after «${entrada}»`);
   }
   assert.equal(await pagina.$eval(`#${ids.Final.vista}`, (vista) => vista.hidden), false);
   await pagina.close();
