@@ -34,7 +34,7 @@ test('every text the page shows in the pseudo-language comes from its catalog', 
   await SinCorchetes(pagina, 'title view');
   // The about box, the failure of a download with no saved game, and the
   // about-the-author view, each read once it shows, and left for the title.
-  const abre = { acercade: '#aviso[open]', descargar: '#aviso[open]', autor: `#${ids.SobreAutor.vista}:not([hidden])` };
+  const abre = { acercade: `#${ids.pagina.aviso}[open]`, descargar: `#${ids.pagina.aviso}[open]`, autor: `#${ids.SobreAutor.vista}:not([hidden])` };
   for (const [opcion, abierto] of Object.entries(abre)) {
     await pagina.click(`#${ids.Principal.archivo}`);
     await SinCorchetes(pagina, 'the Archivo menu open');
@@ -42,8 +42,8 @@ test('every text the page shows in the pseudo-language comes from its catalog', 
     await pagina.waitForSelector(abierto);
     await SinCorchetes(pagina, opcion);
     await pagina.keyboard.press('Enter');
-    await pagina.waitForFunction((titulo) => !document.getElementById('aviso').open
-      && !document.getElementById(titulo).hidden, {}, ids.Principal.vista);
+    await pagina.waitForFunction((titulo, propio) => !document.getElementById(propio).open
+      && !document.getElementById(titulo).hidden, {}, ids.Principal.vista, ids.pagina.aviso);
   }
   await Jugar(pagina);
   await Entrar(pagina, ':esc');
