@@ -28,5 +28,5 @@ const aviso = (() => {
     if (accion) accion();
   });
 
-  return { Avisar, abierto: () => caja.open };
+  return { Avisar };
 })();

@@ -37,7 +37,10 @@ const instantanea = (() => {
   // Whether this is the first snapshot the browser refused: none older is
   // left behind, for a reload would step back to it.
   let rechazada = false;
+  // Once the program has ended, nothing more: not what the page shows as it goes.
+  let terminado = false;
   function Retener(foto) {
+    if (terminado) return false;
     try {
       sessionStorage.setItem(clave, JSON.stringify(foto));
       return false;
@@ -51,6 +54,7 @@ const instantanea = (() => {
 
   // Where the desktop program ends: a fresh start, as a new run would be.
   function Reiniciar() {
+    terminado = true;
     Olvidar();
     location.reload();
   }

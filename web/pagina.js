@@ -58,7 +58,10 @@
       if (!juego.empezado() && idiomaDelTrabajador === idioma) location.reload();
     });
   }
-  juego.ConJuego(() => pintado.then(Instalar));
+  juego.ConJuego(() => {
+    vistas.Preparar(ids.Primero.vista);
+    return pintado.then(Instalar);
+  });
 
   // The title view is ready for input (the tests wait for this, and
   // bench/web.mjs times both marks).

@@ -15,8 +15,22 @@ const vistas = (() => {
     if (primero) primero.focus();
   }
 
+  // A view laid out once, unseen, while the page has nothing else to do:
+  // the first layout of a view the browser has not laid out yet (its
+  // faces, its styles) is what made showing it slow, done within the
+  // press that shows it, since the focus waits for it.
+  function Preparar(nombre) {
+    const vista = porId(nombre);
+    if (!vista.hidden) return;
+    vista.style.cssText = 'position: fixed; visibility: hidden';
+    vista.hidden = false;
+    vista.getBoundingClientRect();
+    vista.hidden = true;
+    vista.removeAttribute('style');
+  }
+
   const Existe = (nombre) => [...document.querySelectorAll('.vista')].some((vista) => vista.id === nombre);
   const Mostrada = () => document.documentElement.dataset.vista;
 
-  return { Mostrar, Existe, Mostrada };
+  return { Mostrar, Preparar, Existe, Mostrada };
 })();
