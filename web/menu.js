@@ -5,7 +5,7 @@
 // item does is web/titulo.js's.
 (() => {
   const { ids } = datos;
-  const aviso = porId(ids.pagina.aviso);
+  const mensaje = porId(ids.pagina.aviso);
   const menu = porId(ids.Principal.archivo);
   const opciones = porId(ids.Principal['archivo-opciones']);
   // The items shown: the reflowed layout has no original size to offer.
@@ -27,7 +27,7 @@
   // Alt and the menu's letter opens it, as in the title window; the page
   // takes the keys from the browser's own menus while the title view shows.
   document.addEventListener('keydown', (evento) => {
-    if (evento.altKey && !evento.ctrlKey && !evento.metaKey && !porId(ids.Principal.vista).hidden && !aviso.open
+    if (evento.altKey && !evento.ctrlKey && !evento.metaKey && !porId(ids.Principal.vista).hidden && !mensaje.open
       && evento.key.toLowerCase() === acceso(menu)) {
       evento.preventDefault();
       AbrirMenu(true);

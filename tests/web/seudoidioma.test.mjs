@@ -60,3 +60,25 @@ test('every text the page shows in the pseudo-language comes from its catalog', 
   assert.equal(await pagina.$eval(`#${ids.Final.vista}`, (vista) => vista.hidden), false);
   await pagina.close();
 });
+
+test('the page\'s own messages come from its catalog too: a game that does not load, a tab not kept', async () => {
+  const pagina = await (await entorno.navegador.createBrowserContext()).newPage();
+  await pagina.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'languages', { get: () => ['xx'] }));
+  await pagina.setRequestInterception(true);
+  const Filtrar = (peticion) => (peticion.url().endsWith('.wasm.gz') ? peticion.abort() : peticion.continue());
+  pagina.on('request', Filtrar);
+  await pagina.goto(entorno.servidor.url);
+  await pagina.waitForSelector(`#${ids.pagina.aviso}[open]`);
+  await SinCorchetes(pagina, 'the game not loaded');
+  pagina.off('request', Filtrar);
+  await pagina.setRequestInterception(false);
+  await pagina.keyboard.press('Enter');
+  await Jugar(pagina);
+  await pagina.evaluate(() => {
+    Storage.prototype.setItem = () => { throw new DOMException('lleno', 'QuotaExceededError'); };
+  });
+  await Entrar(pagina, 'mirar persiana');
+  await pagina.waitForSelector(`#${ids.pagina.aviso}[open]`);
+  await SinCorchetes(pagina, 'the tab not kept');
+  await pagina.browserContext().close();
+});
