@@ -58,7 +58,8 @@ val Textos(const Idioma& idioma)
     // Translators: the title of the message box the page shows once when
     // the browser would not keep the tab's game for a reload.
     textos.set("pestanaTitulo", T(Texto(u"Pestaña sin guardar")));
-    textos.set("pestana", T(Texto(u"El navegador no deja guardar esta pestaña: si se recarga, la partida volverá a empezar.")));
+    textos.set("pestana",
+        T(Texto(u"El navegador no deja guardar esta pestaña: si se recarga, la partida volverá a empezar.")));
     return textos;
 }
 

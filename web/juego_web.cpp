@@ -39,10 +39,7 @@ std::size_t Posicion(const val& numero, std::size_t largo)
 // browser refuses a line, the game answers as to a save that failed.
 class AlmacenWeb final : public Almacen {
 public:
-    bool Guardar(std::string_view linea) override
-    {
-        return almacen.call<val>("Guardar", std::string(linea)).isTrue();
-    }
+    bool Guardar(std::string_view linea) override { return almacen.call<val>("Guardar", std::string(linea)).isTrue(); }
     std::optional<std::string> Leer() override
     {
         const val leida = almacen.call<val>("Leer");
@@ -282,7 +279,6 @@ val Atender(val datos)
     } else if (orden == entrada::reanudar) {
         Reanudar(datos["guardado"]);
     }
-    almacen.almacen = val::undefined();
 
     ventana.Escribir(respuesta);
     // Once the game has started: its state, which the page keeps for the

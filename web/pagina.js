@@ -3,9 +3,9 @@
 // of the game to the game itself, compiled to WebAssembly (talpin.js). No
 // text of the game is written here: the captions come with the page, which
 // is written from the windows' table, and the answers come from the game.
-// This is the title view's, and the other windows' buttons, and the page's
-// start: the title view is ready at once; the game is fetched meanwhile,
-// and what needs it waits for it.
+// Here: the buttons of the title view and of the windows but the game's
+// (web/juego.js), and the page's start: the title view is ready at once;
+// the game is fetched meanwhile, and what needs it waits for it.
 (() => {
   const { ids, idioma, paginas } = datos;
 

@@ -34,7 +34,8 @@ test('every text the page shows in the pseudo-language comes from its catalog', 
   await SinCorchetes(pagina, 'title view');
   // The about box, the failure of a download with no saved game, and the
   // about-the-author view, each read once it shows, and left for the title.
-  const abre = { acercade: `#${ids.pagina.aviso}[open]`, descargar: `#${ids.pagina.aviso}[open]`, autor: `#${ids.SobreAutor.vista}:not([hidden])` };
+  const abierto = `#${ids.pagina.aviso}[open]`;
+  const abre = { acercade: abierto, descargar: abierto, autor: `#${ids.SobreAutor.vista}:not([hidden])` };
   for (const [opcion, abierto] of Object.entries(abre)) {
     await pagina.click(`#${ids.Principal.archivo}`);
     await SinCorchetes(pagina, 'the Archivo menu open');

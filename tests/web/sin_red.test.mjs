@@ -119,7 +119,8 @@ const Textos = (pagina) =>
 // what failed, in the page's language, with the focus on "Reintentar";
 // closed, "Juego" tries again and says it again; the file mended,
 // "Reintentar" loads the game.
-for (const motor of motores) test(`${motor}: a game that does not load says so, and a retry loads it`, async (prueba) => {
+const sinJuego = 'a game that does not load says so, and a retry loads it';
+for (const motor of motores) test(`${motor}: ${sinJuego}`, async (prueba) => {
   const carpeta = mkdtempSync(join(tmpdir(), 'talpin-roto-'));
   prueba.after(() => rmSync(carpeta, { recursive: true, force: true }));
   cpSync(realpathSync(sitio), carpeta, { recursive: true });
