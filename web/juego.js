@@ -56,9 +56,9 @@ const juego = (() => {
     Ver(guardado.vista);
   }
 
-  // The game loaded, once, and a tab's game brought back; where it can't
-  // be, the page says what failed, with "Reintentar", and `accion` waits
-  // for the next try.
+  // The game loaded, once, and a tab's game brought back, then `accion`;
+  // where it can't be, the page says what failed, and "Reintentar" tries
+  // again to do the same.
   let reanudado = false;
   function ConJuego(accion = () => {}) {
     return carga.Cargar().then((llamada) => {
@@ -72,7 +72,7 @@ const juego = (() => {
       // A tab brought back shows the title, whose "Juego" tries again.
       if (!empezado && vistas.Mostrada() !== ids.Principal.vista) vistas.Mostrar(ids.Principal.vista);
       aviso.Avisar({ titulo: textos.titulo, texto: `${textos[fallo.paso] ?? textos.arranque} ${textos.recargar}`,
-        exclamacion: true, alReintentar: () => ConJuego() });
+        exclamacion: true, alReintentar: () => ConJuego(accion) });
     });
   }
 

@@ -118,7 +118,7 @@ const Textos = (pagina) =>
 // The WebAssembly cut short, or the English catalog missing: the box says
 // what failed, in the page's language, with the focus on "Reintentar";
 // closed, "Juego" tries again and says it again; the file mended,
-// "Reintentar" loads the game.
+// "Reintentar" loads the game and starts it.
 const sinJuego = 'a game that does not load says so, and a retry loads it';
 for (const motor of motores) test(`${motor}: ${sinJuego}`, async (prueba) => {
   const carpeta = mkdtempSync(join(tmpdir(), 'talpin-roto-'));
@@ -144,10 +144,8 @@ for (const motor of motores) test(`${motor}: ${sinJuego}`, async (prueba) => {
     await pagina.keyboard.press('Escape');
     await pagina.click(`#${ids.Principal.Command1}`);
     assert.deepEqual(await Aviso(pagina), dicho, `${fichero}, "Juego" pressed again`);
+    // "Reintentar" goes on with "Juego".
     writeFileSync(ruta, bueno);
-    await pagina.keyboard.press('Enter');
-    // The box closed gives the focus back to "Juego".
-    await pagina.waitForFunction((juego) => document.activeElement.id === juego, {}, ids.Principal.Command1);
     await pagina.keyboard.press('Enter');
     await pagina.waitForFunction((lista) => document.getElementById(lista).childElementCount === 1, {},
       ids.Primero.List1);
