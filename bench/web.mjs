@@ -150,7 +150,7 @@ const primeras = { pagina: [], desnuda: [] };
 for (let i = 0; i < veces; ++i) await Ambas(i, primeras, navegador);
 
 // The site's other languages, as its pages list them.
-const { paginas } = JSON.parse(/<script id="idiomas"[^>]*>([^<]*)<\/script>/.exec(
+const { paginas } = JSON.parse(/<script type="application\/json">([^<]*)<\/script>/.exec(
   readFileSync(join(sitio, 'index.html'), 'utf8'))[1]);
 const otros = Object.keys(paginas).slice(1);
 const otrasPrimeras = {};

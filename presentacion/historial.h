@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The orders sent with Enter, recalled with Up and Down in the command box.
 class Historial {
@@ -20,6 +21,10 @@ public:
     // Down: the order after the one shown, and an empty box after the
     // newest; nothing while no order is shown.
     std::optional<std::u16string> Siguiente();
+
+    // The orders kept, oldest first: Anotar() each of them, in turn, into a
+    // new one brings the same back.
+    std::vector<std::u16string> Ordenes() const { return {ordenes.begin(), ordenes.end()}; }
 
 private:
     std::deque<std::u16string> ordenes;

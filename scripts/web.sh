@@ -50,7 +50,8 @@ for idioma in $(idiomas); do
   done
 done > "$temporal/propios.txt"
 node build-emscripten/web/talpin_pagina.js "$sitio" arte/ficheros.txt "$temporal/propios.txt" web/estilo.css \
-  web/movil.css escritorio/org.example.talpin.desktop.in web/idioma.js web/partida.js web/menu.js web/pagina.js
+  web/movil.css escritorio/org.example.talpin.desktop.in web/datos.js web/idioma.js web/instantanea.js -- \
+  web/partida.js web/menu.js web/aviso.js web/vistas.js web/respuesta.js web/carga.js web/juego.js web/pagina.js
 cp build-emscripten/web/talpin.js "$sitio"/
 # A server that compresses nothing sends the WebAssembly as the site keeps
 # it: gzip'd, the page inflates it.

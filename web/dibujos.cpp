@@ -2,6 +2,7 @@
 
 #include "core/utf8.h"
 #include "web/formato.h"
+#include "web/html.h"
 #include "web/fotos.h"
 #include "world/historia.h"
 

@@ -1,5 +1,6 @@
 #include "web/estilos.h"
 
+#include "web/css.h"
 #include "web/formato.h"
 #include "web/letras.h"
 #include "web/vistas.h"

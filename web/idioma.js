@@ -4,7 +4,7 @@
 // browser's languages that has a page ("en-GB" takes "en"), else Spanish.
 // Every page carries this, with the languages it knows and its own.
 (() => {
-  const { idioma, paginas } = JSON.parse(document.getElementById('idiomas').textContent);
+  const { idioma, paginas } = datos;
   let elegido = null;
   try {
     elegido = localStorage.getItem('idioma');

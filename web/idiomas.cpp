@@ -79,15 +79,3 @@ std::string JsonDeFicheros(const std::vector<Idioma>& idiomas, const Dibujos& di
     }
     return val::global("JSON").call<std::string>("stringify", propios);
 }
-
-std::string JsonDeIdiomas(const std::vector<Idioma>& idiomas, const Idioma& actual)
-{
-    val paginas = val::object();
-    for (const Idioma& idioma : idiomas)
-        paginas.set(idioma.Etiqueta(), idioma.Pagina());
-    val json = val::object();
-    json.set("idioma", actual.Etiqueta());
-    json.set("catalogo", actual.RutaCatalogo());
-    json.set("paginas", paginas);
-    return val::global("JSON").call<std::string>("stringify", json);
-}

@@ -34,7 +34,3 @@ std::vector<Idioma> LeerIdiomas(const std::string& carpeta);
 // For the service worker: each language's own files, by its tag, its
 // page first, then its manifest, its catalog and its own pictures, as JSON.
 std::string JsonDeFicheros(const std::vector<Idioma>& idiomas, const Dibujos& dibujos);
-
-// For each page's script: its language's tag, and every language's tag
-// with its page, as JSON.
-std::string JsonDeIdiomas(const std::vector<Idioma>& idiomas, const Idioma& actual);

@@ -1,9 +1,9 @@
 // The game in the page, behind one exported call, `atender`: the page hands
 // it one input (a control of the game window by its name, with the command
 // box as the player left it, or one of the page's own inputs below) and
-// gets back one record of what to show, which web/pagina.js renders. The
-// game never calls the page; even the saved game comes in with the input,
-// and the record names the line to keep.
+// gets back one record of what to show, which web/respuesta.js renders.
+// The game calls nothing of the page but the saved game's storage, which
+// comes with the input: it learns there and then whether a line was kept.
 #include "core/almacen.h"
 #include "core/juego.h"
 #include "core/partida.h"
@@ -11,6 +11,7 @@
 #include "presentacion/historial.h"
 #include "presentacion/pantallas.h"
 #include "web/fotos.h"
+#include "web/propios.h"
 #include "world/historia.h"
 
 #include <emscripten/bind.h>
@@ -33,26 +34,23 @@ std::size_t Posicion(const val& numero, std::size_t largo)
     return valor >= 0 ? std::size_t(std::min(valor, double(largo))) : 0;
 }
 
-// The saved game in the browser's storage, one slot, which the page alone
-// touches. Where it could not keep a line an answer named, it asks again
-// saying so, and the game answers as to a save that failed.
+// The saved game in the browser's storage, one slot, through the page's
+// `Leer` and `Guardar` (web/partida.js), which the input brings: where the
+// browser refuses a line, the game answers as to a save that failed.
 class AlmacenWeb final : public Almacen {
 public:
-    bool Guardar(std::string_view linea) override
+    bool Guardar(std::string_view linea) override { return almacen.call<val>("Guardar", std::string(linea)).isTrue(); }
+    std::optional<std::string> Leer() override
     {
-        if (rechazada)
-            return false;
-        aGuardar = linea;
-        return true;
+        const val leida = almacen.call<val>("Leer");
+        return leida.isString() ? std::optional(leida.as<std::string>()) : std::nullopt;
     }
-    std::optional<std::string> Leer() override { return guardada; }
 
-    std::optional<std::string> guardada; // as the page keeps it
-    bool rechazada = false;
-    std::optional<std::string> aGuardar;
+    val almacen = val::undefined(); // the input's
 };
 
-// The page's language, which its first input gives; Spanish until then.
+// The page's language, whose catalog comes with the inputs until the game
+// is made; Spanish until then.
 Catalogo catalogo;
 
 // The game window as the page shows it: what one input changed, gathered
@@ -167,8 +165,8 @@ Juego& ElJuego()
     return *juego;
 }
 
-// "idioma": the page's language, a compiled catalog, before the game is
-// made. One the game can't read leaves it in Spanish, as the terminal's.
+// The page's language, a compiled catalog, before the game is made. One
+// the game can't read leaves it in Spanish, as the terminal's.
 void Idioma(const val& bytes)
 {
     if (juego || !bytes.instanceof(val::global("Uint8Array")))
@@ -194,33 +192,46 @@ void Subir(const val& fichero, val& respuesta)
     const std::string texto = fichero.call<val>("subarray", 0, int(tamanoMaximoPartida + 1)).as<std::string>();
     const std::optional<GameState> estado = LeerPartida(texto);
     if (!estado)
-        respuesta.set("aviso", Fallo("subir", ElMonjeTalpin().textos.noCargada));
+        respuesta.set("aviso", Fallo(entrada::subir, ElMonjeTalpin().textos.noCargada));
     else if (!almacen.Guardar(TextoPartida(*estado)))
-        respuesta.set("aviso", Fallo("subir", ElMonjeTalpin().textos.noGuardada));
+        respuesta.set("aviso", Fallo(entrada::subir, ElMonjeTalpin().textos.noGuardada));
+}
+
+// A list of texts from the page, or nothing where any of it is not a text.
+std::optional<std::vector<std::u16string>> ListaDeTextos(const val& lista)
+{
+    if (!lista.isArray())
+        return std::nullopt;
+    std::vector<std::u16string> textos;
+    for (int i = 0, cuantos = lista["length"].as<int>(); i < cuantos; ++i) {
+        if (!lista[i].isString())
+            return std::nullopt;
+        textos.push_back(lista[i].as<std::u16string>());
+    }
+    return textos;
 }
 
 // A tab brought back: the game the page kept, with its list, its command
-// box and whether the character showed, or, where any of it is not as the
-// page keeps it, nothing at all.
+// box, whether the character showed and the orders sent, or, where any of
+// it is not as the page keeps it, nothing at all.
 void Reanudar(const val& guardado)
 {
     if (guardado.typeOf().as<std::string>() != "object" || guardado.isNull())
         return;
-    const val partida = guardado["estado"], lineas = guardado["lineas"], texto = guardado["caja"],
-              cursor = guardado["cursor"], personaje = guardado["personaje"];
-    if (!partida.isString() || !lineas.isArray() || !texto.isString() || !cursor.isNumber()
+    const val partida = guardado["estado"], texto = guardado["caja"], cursor = guardado["cursor"],
+              personaje = guardado["personaje"];
+    const std::optional<std::vector<std::u16string>> lista = ListaDeTextos(guardado["lineas"]),
+                                                     ordenes = ListaDeTextos(guardado["historial"]);
+    if (!partida.isString() || !lista || !ordenes || !texto.isString() || !cursor.isNumber()
         || !(personaje.isTrue() || personaje.isFalse()))
         return;
-    std::vector<std::u16string> lista;
-    for (int i = 0, cuantas = lineas["length"].as<int>(); i < cuantas; ++i) {
-        if (!lineas[i].isString())
-            return;
-        lista.push_back(lineas[i].as<std::u16string>());
-    }
     if (!ElJuego().Reanudar(partida.as<std::string>()))
         return;
+    historial = {};
+    for (const std::u16string& orden : *ordenes)
+        historial.Anotar(orden);
     ventana.VaciarLista();
-    for (const std::u16string& linea : lista)
+    for (const std::u16string& linea : *lista)
         ventana.AnadirLinea(linea);
     std::u16string caja = texto.as<std::u16string>().substr(0, largoMaximoOrden);
     const std::size_t en = Posicion(cursor, caja.size());
@@ -230,52 +241,46 @@ void Reanudar(const val& guardado)
 }
 
 // One input, by its name: a control of the game window as core/mandos.h
-// names it, or "empezar" (the first "Juego"), "arriba" and "abajo" (the
-// orders sent, recalled into the command box), "descargar" and "subir"
-// (the title's menu items), "reanudar" (a tab brought back), "idioma" (the
-// page's catalog, its "catalogo", before any other). With it, the
-// saved game the page keeps ("partida"), and whether the browser refused
-// the line the answer before named ("rechazada").
-val Atender(val entrada)
+// names it, or one of the page's own (web/propios.h). With it, the saved
+// game's storage ("almacen"), and the page's catalog ("catalogo") until
+// the game is made.
+val Atender(val datos)
 {
-    const std::string orden = entrada["orden"].as<std::string>();
-    const val guardada = entrada["partida"];
-    almacen.guardada = guardada.isString() ? std::optional(guardada.as<std::string>()) : std::nullopt;
-    almacen.rechazada = entrada["rechazada"].isTrue();
-    almacen.aGuardar.reset();
+    const std::string orden = datos["orden"].as<std::string>();
+    almacen.almacen = datos["almacen"];
+    Idioma(datos["catalogo"]);
     val respuesta = val::object();
 
     const auto mando = std::find_if(std::begin(nombresMandos), std::end(nombresMandos),
         [&](const NombreMando& nombre) { return nombre.nombre == orden; });
     if (mando != std::end(nombresMandos)) {
-        ventana.LeerCaja(entrada);
-        if (mando->mando == Mando::Intro)
+        ventana.LeerCaja(datos);
+        if (mando->mando == Mando::Intro) {
             historial.Anotar(ventana.LeerOrdenes());
+            // For the tab's snapshot.
+            respuesta.set("historial", val::array(historial.Ordenes()));
+        }
         ElJuego().Pulsar(mando->mando);
-    } else if (orden == "empezar") {
+    } else if (orden == entrada::empezar) {
         ElJuego().Empezar();
-    } else if (orden == "arriba" || orden == "abajo") {
+    } else if (orden == entrada::arriba || orden == entrada::abajo) {
         // The caret goes to the end, to go on typing.
         if (const std::optional<std::u16string> anotada =
-                orden == "arriba" ? historial.Anterior() : historial.Siguiente())
+                orden == entrada::arriba ? historial.Anterior() : historial.Siguiente())
             ventana.PonerCaja(*anotada, anotada->size(), anotada->size());
-    } else if (orden == "descargar") {
+    } else if (orden == entrada::descargar) {
         // The saved game as the desktop's file holds it.
         if (const std::optional<GameState> estado = LeerPartida(almacen))
             respuesta.set("descargar", TextoPartida(*estado));
         else
-            respuesta.set("aviso", Fallo("descargar", ElMonjeTalpin().textos.noCargada));
-    } else if (orden == "subir") {
-        Subir(entrada["fichero"], respuesta);
-    } else if (orden == "reanudar") {
-        Reanudar(entrada["guardado"]);
-    } else if (orden == "idioma") {
-        Idioma(entrada["catalogo"]);
+            respuesta.set("aviso", Fallo(entrada::descargar, ElMonjeTalpin().textos.noCargada));
+    } else if (orden == entrada::subir) {
+        Subir(datos["fichero"], respuesta);
+    } else if (orden == entrada::reanudar) {
+        Reanudar(datos["guardado"]);
     }
 
     ventana.Escribir(respuesta);
-    if (almacen.aGuardar)
-        respuesta.set("guardar", *almacen.aGuardar);
     // Once the game has started: its state, which the page keeps for the
     // tab, and the names a screen reader gives the two pictures.
     if (juego && EsLugar(juego->estado.lugar)) {

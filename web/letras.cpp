@@ -1,6 +1,7 @@
 #include "web/letras.h"
 
 #include "presentacion/caras.h"
+#include "web/css.h"
 #include "web/formato.h"
 #include "web/vistas.h"
 

@@ -1,6 +1,7 @@
 #include "web/manifiesto.h"
 
 #include "core/utf8.h"
+#include "web/css.h"
 #include "web/formato.h"
 
 #include <emscripten/val.h>
@@ -37,16 +38,4 @@ std::string Manifiesto(const Idioma& idioma, std::u16string_view descripcion)
     manifiesto.set("theme_color", Rgb(colorFondo));
     manifiesto.set("icons", iconos);
     return Json(manifiesto) + "\n";
-}
-
-std::string JsonDeIds(const Ids& ids)
-{
-    val todas = val::object();
-    for (const auto& [vista, suyas] : ids) {
-        val deVista = val::object();
-        for (const auto& [parte, id] : suyas)
-            deVista.set(parte, id);
-        todas.set(vista, deVista);
-    }
-    return Json(todas);
 }

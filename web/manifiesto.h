@@ -1,11 +1,9 @@
 #pragma once
 
-// What the page's generator writes as JSON, with JavaScript's own writer:
-// the web app manifest, and the views' element ids for the page's script,
-// its tests and scripts.
+// The web app manifest of each language's page, written as JSON with
+// JavaScript's own writer.
 
 #include "web/idiomas.h"
-#include "web/vistas.h"
 
 #include <string>
 #include <string_view>
@@ -13,5 +11,3 @@
 // The manifest of a language's page, with its name and `descripcion` in it.
 std::string Manifiesto(const Idioma& idioma, std::u16string_view descripcion);
 
-// The ids as one JSON object: by view, then by what follows the view's name.
-std::string JsonDeIds(const Ids& ids);

@@ -2,11 +2,10 @@
 // The title view's menu bar, as the title window's: opened by a click, by
 // Down or Up, or by Alt and its underlined letter; an item chosen by its
 // letter; and its "Tamaño original", kept for the next visit. What each
-// item does is web/pagina.js's.
+// item does is web/titulo.js's.
 (() => {
-  const porId = (id) => document.getElementById(id);
-  const ids = JSON.parse(porId('ids').textContent);
-  const aviso = porId('aviso');
+  const { ids } = datos;
+  const mensaje = porId(ids.pagina.aviso);
   const menu = porId(ids.Principal.archivo);
   const opciones = porId(ids.Principal['archivo-opciones']);
   // The items shown: the reflowed layout has no original size to offer.
@@ -28,7 +27,7 @@
   // Alt and the menu's letter opens it, as in the title window; the page
   // takes the keys from the browser's own menus while the title view shows.
   document.addEventListener('keydown', (evento) => {
-    if (evento.altKey && !evento.ctrlKey && !evento.metaKey && !porId(ids.Principal.vista).hidden && !aviso.open
+    if (evento.altKey && !evento.ctrlKey && !evento.metaKey && !porId(ids.Principal.vista).hidden && !mensaje.open
       && evento.key.toLowerCase() === acceso(menu)) {
       evento.preventDefault();
       AbrirMenu(true);

@@ -3,20 +3,24 @@
 // index.html in Spanish, index.LL.html in the others) and its web app
 // manifest; the styles, the phone's reflow and the scripts every page
 // shares (estilo.css, movil.css, pagina.js); ids.mjs,
-// the views' element ids for the tests and scripts, and for scripts/web.sh
+// the page's element ids for the tests and scripts, and for scripts/web.sh
 // caras.txt, the faces to reduce with the characters each shows, and
 // dibujos.txt, the drawings to make from arte/ficheros.txt, each language's
 // own where PROPIOS says it letters one its own way, and idiomas.json, each
 // language's own files. The languages are those with a compiled catalog in
 // CARPETA/locale.
-//   pagina CARPETA arte/ficheros.txt PROPIOS web/estilo.css web/movil.css ENTRADA.desktop web/idioma.js GUION.js...
+//   pagina CARPETA arte/ficheros.txt PROPIOS web/estilo.css web/movil.css ENTRADA.desktop CABEZA.js... -- GUION.js...
 #include "core/utf8.h"
+#include "web/css.h"
+#include "web/datos.h"
 #include "web/dibujos.h"
 #include "web/estilos.h"
 #include "web/formato.h"
+#include "web/html.h"
 #include "web/idiomas.h"
 #include "web/letras.h"
 #include "web/manifiesto.h"
+#include "web/propios.h"
 #include "web/reflujo.h"
 #include "web/vistas.h"
 
@@ -83,14 +87,16 @@ std::string Descripcion(const std::string& entrada)
 // language's has them already, and keeps them for the next page.
 constexpr std::string_view hojaDeEstilo = "estilo.css", hojaMovil = "movil.css", guionDePagina = "pagina.js";
 
-// A language's page: the views, and in its head the script that goes to
-// another language's page before anything else loads, where the player
-// asks for it; the shared styles and script then, which fetches the game
-// itself. The languages and the views' ids go to the scripts as data.
+// A language's page: in its head, its data for the scripts (JSON, found by
+// its type) and the scripts that run before anything shows: the one that
+// goes to another language's page, where the player asks for it, and the
+// one that shows a tab's game from the first paint; the shared styles;
+// then the views, and the shared script, which fetches the game itself.
 std::string Pagina(const Idioma& idioma, const std::vector<Idioma>& idiomas, const std::string& vistas,
-    const std::string& descripcion, const std::string& guionDeIdioma, const Ids& ids)
+    const std::string& descripcion, const std::string& cabeza, const Ids& ids)
 {
     const Pantalla& principal = PantallaPrincipal();
+    const auto Id = [](std::string_view propio) { return std::string(propio); };
     std::string html = F(
         "<!doctype html>\n<html lang=\"{}\" data-vista=\"{}\">\n<head>\n<meta charset=\"utf-8\">\n{}{}"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1, "
@@ -102,22 +108,24 @@ std::string Pagina(const Idioma& idioma, const std::vector<Idioma>& idiomas, con
         "<link rel=\"stylesheet\" href=\"{}\">\n<link rel=\"stylesheet\" href=\"{}\" media=\"not all and {}\">\n"
         "</head>\n<body>\n{}",
         {idioma.Etiqueta(), std::string(principal.nombre),
-            Incrustado("script", JsonDeIdiomas(idiomas, idioma) + "\n", R"( id="idiomas" type="application/json")"),
-            Incrustado("script", guionDeIdioma), Rgb(colorFondo), Html(idioma.T(Utf16(descripcion))),
+            Incrustado("script", JsonDePagina(idiomas, idioma, ids) + "\n", R"( type="application/json")"),
+            Incrustado("script", cabeza), Rgb(colorFondo), Html(idioma.T(Utf16(descripcion))),
             Html(idioma.T(principal.titulo)), idioma.Manifiesto(), std::string(hojaDeEstilo), std::string(hojaMovil),
             Ajustable(), vistas});
-    // Each answer for a screen reader, whole (web/pagina.js); outside the
-    // views, so it speaks whichever view shows.
-    html += R"(<div id="anuncio" class="oculto" aria-live="polite"></div>)";
-    // The message boxes: one at a time, its title, text and icon set when shown.
-    html += F(R"(<dialog id="aviso" aria-labelledby="aviso-titulo" aria-describedby="aviso-texto">)"
-              R"(<form method="dialog"><p id="aviso-titulo" class="titulo-aviso"></p>)"
-              R"(<div class="cuerpo-aviso">{}<p id="aviso-texto"></p></div>)"
-              R"(<button id="aviso-aceptar" class="boton" autofocus>{}</button></form></dialog>)"
-              "\n<input type=\"file\" id=\"fichero-partida\" hidden>\n{}{}</body>\n</html>\n",
-        {std::string(exclamacion), Html(idioma.T(Aceptar())),
-            Incrustado("script", JsonDeIds(ids) + "\n", R"( id="ids" type="application/json")"),
-            F("<script src=\"{}\"></script>\n", {std::string(guionDePagina)})});
+    // Each answer for a screen reader, whole (web/respuesta.js); outside
+    // the views, so it speaks whichever view shows.
+    html += F(R"(<div id="{}" class="oculto" aria-live="polite"></div>)", {Id(idPropio::anuncio)});
+    // The message boxes: one at a time, its title, text and icon set when
+    // shown, and "Reintentar" where the game failed to load.
+    html += F(R"(<dialog id="{0}" aria-labelledby="{1}" aria-describedby="{2}">)"
+              R"(<form method="dialog"><p id="{1}" class="titulo-aviso"></p>)"
+              R"(<div class="cuerpo-aviso">{3}<p id="{2}"></p></div><div class="botones-aviso">)"
+              R"(<button id="{4}" class="boton" value="{4}" hidden>{5}</button>)"
+              R"(<button id="{6}" class="boton" autofocus>{7}</button></div></form></dialog>)"
+              "\n<input type=\"file\" id=\"{8}\" hidden>\n<script src=\"{9}\"></script>\n</body>\n</html>\n",
+        {Id(idPropio::aviso), Id(idPropio::avisoTitulo), Id(idPropio::avisoTexto), std::string(exclamacion),
+            Id(idPropio::avisoReintentar), Html(idioma.T(Reintentar())), Id(idPropio::avisoAceptar),
+            Html(idioma.T(Aceptar())), Id(idPropio::fichero), std::string(guionDePagina)});
     return html;
 }
 
@@ -159,19 +167,21 @@ bool Escribir(const std::string& ruta, const std::string& contenido)
 
 int main(int argc, char* argv[])
 {
-    if (argc < 9) {
+    const auto separador = std::find(argv + 7, argv + argc, std::string_view("--"));
+    if (argc < 10 || separador == argv + 7 || separador + 1 >= argv + argc) {
         std::cerr << "uso: pagina CARPETA arte/ficheros.txt PROPIOS web/estilo.css web/movil.css ENTRADA.desktop "
-                     "web/idioma.js GUION.js...\n";
+                     "CABEZA.js... -- GUION.js...\n";
         return 2;
     }
     const std::string carpeta = argv[1];
     const Dibujos dibujos = LeerDibujos(argv[2], argv[3]);
     ComprobarFotosDelJuego(dibujos);
-    const std::string guionDeIdioma = SinComentarios(Leer(argv[7]));
-    // The scripts in the order they run, after the views.
-    std::string guion;
-    for (int i = 8; i < argc; ++i)
-        guion += SinComentarios(Leer(argv[i]));
+    // The scripts in the order they run: in the head, then after the views.
+    std::string cabeza, guion;
+    for (char** fichero = argv + 7; fichero != separador; ++fichero)
+        cabeza += SinComentarios(Leer(*fichero));
+    for (char** fichero = separador + 1; fichero != argv + argc; ++fichero)
+        guion += SinComentarios(Leer(*fichero));
     const std::string descripcion = Descripcion(argv[6]);
     const std::vector<Idioma> idiomas = LeerIdiomas(carpeta + "/locale");
     // Every view first: each page holds the ids of all.
@@ -187,7 +197,7 @@ int main(int argc, char* argv[])
         const Idioma& idioma = idiomas[i];
         const std::string fichero = idioma.Pagina() == "./" ? "index.html" : idioma.Pagina();
         hecho = hecho
-            && Escribir(carpeta + "/" + fichero, Pagina(idioma, idiomas, vistas[i], descripcion, guionDeIdioma, ids))
+            && Escribir(carpeta + "/" + fichero, Pagina(idioma, idiomas, vistas[i], descripcion, cabeza, ids))
             && Escribir(carpeta + "/" + idioma.Manifiesto(), Manifiesto(idioma, idioma.T(Utf16(descripcion))));
     }
     hecho = hecho

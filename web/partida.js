@@ -1,7 +1,8 @@
 'use strict';
 // The game's one saved game, as "Guardar" keeps it and "Cargar" reads it,
-// in the browser's storage; and as a file for the desktop game. Shared with
-// web/pagina.js, which hands it to the game with each input.
+// in the browser's storage; and as a file for the desktop game. The game
+// reads and keeps it through Leer and Guardar, which web/juego.js hands it
+// with each input.
 const partidaGuardada = (() => {
   const clavePartida = 'partida';
 

@@ -5,7 +5,9 @@
 // fetched whole on the next visit and takes the old one's place. A page
 // registers it with its language ("sw.js?idioma=en"), whose files alone
 // are kept beside the shared ones: another language chosen, another worker
-// keeps that one's instead.
+// keeps that one's instead. It asks the server whether each file the
+// browser holds is current, so that the files the page fetched itself on
+// a first visit are not sent twice.
 const version = '@VERSION@';
 const propios = @IDIOMAS@;
 const ficheros = [@FICHEROS@, ...(propios[new URL(location.href).searchParams.get('idioma')] ?? [])];
@@ -13,7 +15,7 @@ const ficheros = [@FICHEROS@, ...(propios[new URL(location.href).searchParams.ge
 self.addEventListener('install', (evento) => {
   evento.waitUntil(
     caches.open(version)
-      .then((cache) => cache.addAll(ficheros.map((fichero) => new Request(fichero, { cache: 'reload' }))))
+      .then((cache) => cache.addAll(ficheros.map((fichero) => new Request(fichero, { cache: 'no-cache' }))))
       .then(() => self.skipWaiting()));
 });
 

@@ -3,6 +3,7 @@
 #include "core/juego.h"
 #include "core/mandos.h"
 #include "web/formato.h"
+#include "web/html.h"
 #include "world/antecedentes.h"
 #include "world/historia.h"
 #include "world/textos_final.h"

@@ -32,8 +32,8 @@ test('no view and no message box has an accessibility fault', async () => {
   await SinFallos(pagina, 'about box');
   // Named by its title, the focus on "Aceptar".
   const acercade = await pagina.$eval(`#${ids.Principal.acercade}`, (item) => item.textContent);
-  assert.deepEqual(await Nodo(pagina, '#aviso'), { role: 'dialog', name: acercade });
-  assert.equal(await pagina.evaluate(() => document.activeElement.id), 'aviso-aceptar');
+  assert.deepEqual(await Nodo(pagina, `#${ids.pagina.aviso}`), { role: 'dialog', name: acercade });
+  assert.equal(await pagina.evaluate(() => document.activeElement.id), ids.pagina['aviso-aceptar']);
   await pagina.keyboard.press('Enter');
   await pagina.click(`#${ids.Principal.archivo}`);
   await pagina.click(`#${ids.Principal.autor}`);
@@ -115,7 +115,7 @@ test('the underlined letters work as in the title window', async () => {
 
   assert.ok(await AltMenu());
   await pagina.keyboard.press(await letra('acercade'));
-  assert.ok(await pagina.$eval('#aviso', (aviso) => aviso.open));
+  assert.ok(await pagina.$eval(`#${ids.pagina.aviso}`, (aviso) => aviso.open));
   // Neither under a message box nor in the game view.
   assert.ok(!(await AltMenu()));
   await pagina.keyboard.press('Enter');

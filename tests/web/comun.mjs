@@ -198,7 +198,8 @@ export async function Visto(pagina, entrada) {
   if (entrada === ':estado') return Estado(pagina);
   if (await pagina.$eval('#Final', (vista) => !vista.hidden))
     return pagina.$$eval('#Final .parrafo', (textos) => textos.map((texto) => texto.textContent));
-  if (await pagina.$eval('#aviso', (aviso) => aviso.open)) return [await pagina.$eval('#aviso-texto', (t) => t.textContent)];
+  if (await pagina.$eval(`#${ids.pagina.aviso}`, (aviso) => aviso.open))
+    return [await pagina.$eval(`#${ids.pagina['aviso-texto']}`, (texto) => texto.textContent)];
   return Lineas(pagina);
 }
 

@@ -51,8 +51,9 @@ async function Subir(pagina, contenido) {
 }
 
 const Aviso = (pagina) =>
-  pagina.waitForFunction(() => document.querySelector('#aviso').open &&
-    [document.querySelector('#aviso-titulo').textContent, document.querySelector('#aviso-texto').textContent])
+  pagina.waitForFunction(({ aviso, 'aviso-titulo': titulo, 'aviso-texto': texto }) =>
+    document.getElementById(aviso).open
+    && [document.getElementById(titulo).textContent, document.getElementById(texto).textContent], {}, ids.pagina)
     .then((valor) => valor.jsonValue());
 
 test('a game goes from the page to the desktop and back', async () => {
@@ -109,9 +110,9 @@ test('a bad file is refused with the load\'s failure line, and changes nothing',
     assert.equal(titulo, await pagina.$eval(`#${ids.Principal.subir}`, (item) => item.textContent));
     assert.equal(texto, fallo);
     // The box has the focus, so Enter presses "Aceptar".
-    assert.equal(await pagina.evaluate(() => document.activeElement.id), 'aviso-aceptar');
+    assert.equal(await pagina.evaluate(() => document.activeElement.id), ids.pagina['aviso-aceptar']);
     await pagina.keyboard.press('Enter');
-    assert.equal(await pagina.$eval('#aviso', (aviso) => aviso.open), false);
+    assert.equal(await pagina.$eval(`#${ids.pagina.aviso}`, (aviso) => aviso.open), false);
     assert.equal(await pagina.evaluate(() => localStorage.getItem('partida')), guardada);
   }
   await pagina.close();
@@ -131,5 +132,14 @@ test('a storage that fails answers that the game could not be saved, and keeps t
   await pagina.click(`#${ids.Primero.Guardar}`);
   assert.deepEqual(await Lineas(pagina), [...antes, 'No se ha podido guardar la partida.']);
   assert.equal(await pagina.evaluate(() => localStorage.getItem('partida')), guardada);
+  // The tab's snapshot refused too: said once, and the one kept before
+  // forgotten, which a reload would step back to.
+  const { pestanaTitulo, pestana } = await pagina.evaluate(() =>
+    JSON.parse(document.querySelector('script[type="application/json"]').textContent).textos);
+  assert.deepEqual(await Aviso(pagina), [pestanaTitulo, pestana]);
+  await pagina.keyboard.press('Enter');
+  await Entrar(pagina, 'mirar persiana');
+  assert.equal(await pagina.$eval(`#${ids.pagina.aviso}`, (aviso) => aviso.open), false);
+  assert.equal(await pagina.evaluate(() => sessionStorage.getItem('talpin')), null);
   await pagina.close();
 });

@@ -191,12 +191,12 @@ for (const tamano of tamanos) {
     // The goodbye box, with its exclamation mark beside the text.
     await Entrar(pagina, ':esc');
     await Ver('goodbye box', true);
-    const signo = await pagina.$eval('#aviso .exclamacion', (icono) => {
+    const signo = await pagina.$eval(`#${ids.pagina.aviso} .exclamacion`, (icono, texto) => {
       const caja = icono.getBoundingClientRect();
-      const texto = document.getElementById('aviso-texto').getBoundingClientRect();
+      texto = document.getElementById(texto).getBoundingClientRect();
       return { visto: icono.checkVisibility(), oculto: icono.getAttribute('aria-hidden'),
         antes: caja.right <= texto.left, lado: caja.width };
-    });
+    }, ids.pagina['aviso-texto']);
     assert.deepEqual({ ...signo, lado: signo.lado > 0 }, { visto: true, oculto: 'true', antes: true, lado: true });
     await Promise.all([pagina.waitForNavigation(), pagina.keyboard.press('Enter')]);
     await pagina.waitForSelector('html[data-listo]');

@@ -68,12 +68,26 @@ async function Recarga(entorno) {
   await pagina.click(`#${ids.Principal.Command1}`);
   assert.deepEqual(await Lineas(pagina), antes);
 
-  // The tab brought back: the game view as it was, without "Juego".
+  // The tab brought back: the game view as it was from the first paint,
+  // without "Juego", and the orders sent under Up.
   await Entrar(pagina, ':mentir');
   const visto = await Vista(pagina);
+  const enviada = pasos.slice(0, guardar).map(({ entrada }) => entrada).filter((entrada) => !entrada.startsWith(':'));
+  // The views shown as the first frame is drawn, where the engine lets a
+  // script run before the page's.
+  const primera = Boolean(pagina.evaluateOnNewDocument);
+  if (primera) await pagina.evaluateOnNewDocument(() => requestAnimationFrame(() => {
+    window.primeraVista = [...document.querySelectorAll('.vista')].filter((vista) => !vista.hidden).map(({ id }) => id);
+  }));
   await Recargar(pagina);
   await Reanudada(pagina);
   assert.deepEqual(await Vista(pagina), visto);
+  if (primera) assert.ok(!(await pagina.evaluate(() => window.primeraVista)).includes(ids.Principal.vista));
+  await pagina.focus(`#${ids.Primero.ordenes}`);
+  for (const orden of enviada.slice(-2).reverse()) {
+    await pagina.keyboard.press('ArrowUp');
+    assert.equal(await pagina.$eval(`#${ids.Primero.ordenes}`, (caja) => caja.value), orden);
+  }
 
   // Esc's goodbye accepted ends the program: the title, then a fresh game.
   await Entrar(pagina, ':esc');
@@ -178,7 +192,7 @@ test('a tab whose kept game is damaged starts afresh, all or nothing', async () 
   const guardado = await pagina.evaluate(() => JSON.parse(sessionStorage.getItem('talpin')));
   await pagina.close();
   const malos = ['{', '[]', '"x"', { estado: ' 10  0 ' }, { lineas: [1] }, { lineas: 'x' }, { caja: null },
-    { cursor: 'x' }, { personaje: 1 }, { vista: 'aviso' }];
+    { cursor: 'x' }, { personaje: 1 }, { vista: 'aviso' }, { historial: [1] }];
   for (const malo of malos) {
     const texto = typeof malo === 'string' ? malo : JSON.stringify({ ...guardado, ...malo });
     // A tab brought back with it.

@@ -37,7 +37,8 @@ test('every text the page shows in the pseudo-language comes from its catalog', 
   await SinCorchetes(pagina, 'title view');
   // The about box, the failure of a download with no saved game, and the
   // about-the-author view, each read once it shows, and left for the title.
-  const abre = { acercade: '#aviso[open]', descargar: '#aviso[open]', autor: `#${ids.SobreAutor.vista}:not([hidden])` };
+  const abierto = `#${ids.pagina.aviso}[open]`;
+  const abre = { acercade: abierto, descargar: abierto, autor: `#${ids.SobreAutor.vista}:not([hidden])` };
   for (const [opcion, abierto] of Object.entries(abre)) {
     await pagina.click(`#${ids.Principal.archivo}`);
     await SinCorchetes(pagina, 'the Archivo menu open');
@@ -45,8 +46,8 @@ test('every text the page shows in the pseudo-language comes from its catalog', 
     await pagina.waitForSelector(abierto);
     await SinCorchetes(pagina, opcion);
     await pagina.keyboard.press('Enter');
-    await pagina.waitForFunction((titulo) => !document.getElementById('aviso').open
-      && !document.getElementById(titulo).hidden, {}, ids.Principal.vista);
+    await pagina.waitForFunction((titulo, propio) => !document.getElementById(propio).open
+      && !document.getElementById(titulo).hidden, {}, ids.Principal.vista, ids.pagina.aviso);
   }
   await Jugar(pagina);
   await Entrar(pagina, ':esc');
@@ -87,4 +88,26 @@ test('the winning game wins in the Cyrillic pseudo-language with its orders type
   }
   assert.equal(await pagina.$eval(`#${ids.Final.vista}`, (vista) => vista.hidden), false);
   await pagina.close();
+});
+
+test('the page\'s own messages come from its catalog too: a game that does not load, a tab not kept', async () => {
+  const pagina = await (await entorno.navegador.createBrowserContext()).newPage();
+  await pagina.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'languages', { get: () => ['xx'] }));
+  await pagina.setRequestInterception(true);
+  const Filtrar = (peticion) => (peticion.url().endsWith('.wasm.gz') ? peticion.abort() : peticion.continue());
+  pagina.on('request', Filtrar);
+  await pagina.goto(entorno.servidor.url);
+  await pagina.waitForSelector(`#${ids.pagina.aviso}[open]`);
+  await SinCorchetes(pagina, 'the game not loaded');
+  pagina.off('request', Filtrar);
+  await pagina.setRequestInterception(false);
+  await pagina.keyboard.press('Enter');
+  await Jugar(pagina);
+  await pagina.evaluate(() => {
+    Storage.prototype.setItem = () => { throw new DOMException('lleno', 'QuotaExceededError'); };
+  });
+  await Entrar(pagina, 'mirar persiana');
+  await pagina.waitForSelector(`#${ids.pagina.aviso}[open]`);
+  await SinCorchetes(pagina, 'the tab not kept');
+  await pagina.browserContext().close();
 });
