@@ -141,8 +141,10 @@
       else lista.append(...nuevas);
       AlFinal();
       lineas.textContent = [...lista.children].map((linea) => linea.textContent).join('\n');
-      if (empezado) Anunciar(textos);
     }
+    // The new lines, once the game has started, and what the answer tells
+    // without showing it (web/juego_web.cpp).
+    Anunciar([...(empezado && textos ? textos : []), ...(respuesta.anunciar ?? [])]);
     if (respuesta.caja !== undefined) {
       caja.value = respuesta.caja;
       caja.setSelectionRange(respuesta.cursor, respuesta.cursor);
