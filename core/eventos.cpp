@@ -70,10 +70,18 @@ std::u16string NombreDeVerbo(std::u16string_view verbo)
 void Juego::PulsarVerbo(Mando verbo)
 {
     ventana.PonerOrdenes(Verbo(verbo));
+    DecirOrdenes();
+}
+
+void Juego::DecirOrdenes()
+{
+    ventana.Decir(catalogo.Traducir(historia.textos.enOrdenes));
+    ventana.Decir(ventana.LeerOrdenes());
 }
 
 void Juego::Limpiar()
 {
     ventana.VaciarLista();
     ventana.PonerOrdenes({});
+    ventana.Decir(catalogo.Traducir(historia.textos.limpiada));
 }

@@ -72,6 +72,11 @@ struct TextosJuego {
     std::u16string_view guardada;
     std::u16string_view noGuardada;
     std::u16string_view noCargada;
+    // Told a screen reader alone: a game loaded, the list emptied, and
+    // before the command box's text where a click wrote it.
+    std::u16string_view cargada;
+    std::u16string_view limpiada;
+    std::u16string_view enOrdenes;
 };
 
 // Everything the engine plays: the world is data and actions, all of it

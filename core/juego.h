@@ -68,6 +68,8 @@ private:
     void Salidas();
     void Objetos();
     void PulsarPersonaje(); // while the picture is visible
+    // Tells a screen reader what a click wrote into the command box.
+    void DecirOrdenes();
     void Limpiar();
     void Interpretar(); // Enter
 

@@ -22,10 +22,16 @@ void Juego::Mover(Lugar destino)
     MostrarFotosDelLugar();
 
     ventana.VaciarLista();
+    bool dicha = false;
     for (const Llegada& llegada : historia.llegadas)
         if (llegada.desde == desde && llegada.hasta == destino)
             for (std::u16string_view linea : llegada.lineas)
-                if (!linea.empty())
+                if (!linea.empty()) {
                     ventana.AnadirLinea(linea);
+                    dicha = true;
+                }
     ventana.PonerOrdenes({});
+    // A walk told by no line is told by the place's name, as its picture shows it.
+    if (!dicha)
+        ventana.Decir(NombreLugar());
 }

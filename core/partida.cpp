@@ -100,6 +100,9 @@ bool Juego::Cargar()
     ventana.VaciarLista();
     ventana.PonerOrdenes({});
     MostrarFotosDelLugar();
+    // Only the pictures show it: a screen reader hears it, and where.
+    ventana.Decir(catalogo.Traducir(historia.textos.cargada));
+    ventana.Decir(NombreLugar());
     return true;
 }
 

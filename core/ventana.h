@@ -18,6 +18,10 @@ public:
     // Message list `List1`.
     virtual void VaciarLista() = 0;
     virtual void AnadirLinea(std::u16string_view linea) = 0;
+    // Tells a screen reader, with the answer's lines, of a change the list
+    // does not show (a game loaded, a verb written); nothing is shown. The
+    // texts come in the window's language.
+    virtual void Decir(std::u16string_view texto) = 0;
 
     // Command box `ordenes`. Setting the text leaves the caret at the start
     // with nothing selected; inserting replaces the selection, if any, and

@@ -12,8 +12,13 @@
 // pictures hold, and how the game ended.
 class VentanaMemoria : public Ventana {
 public:
-    void VaciarLista() override { lista.clear(); }
+    void VaciarLista() override
+    {
+        lista.clear();
+        dicho.clear();
+    }
     void AnadirLinea(std::u16string_view linea) override { lista.emplace_back(linea); }
+    void Decir(std::u16string_view texto) override { dicho.emplace_back(texto); }
     std::u16string LeerOrdenes() const override { return ordenes; }
     void PonerOrdenes(std::u16string_view texto) override
     {
@@ -37,6 +42,7 @@ public:
     bool Terminado() const { return final || !despedida.empty(); }
 
     std::vector<std::u16string> lista;
+    std::vector<std::u16string> dicho; // told a screen reader since the list was emptied
     std::u16string ordenes;
     std::size_t cursor = 0;
     std::u16string image3;

@@ -11,6 +11,7 @@ public:
 
     void VaciarLista() override { ventana.VaciarLista(); }
     void AnadirLinea(std::u16string_view linea) override { ventana.AnadirLinea(catalogo.Traducir(linea)); }
+    void Decir(std::u16string_view texto) override { ventana.Decir(texto); }
     std::u16string LeerOrdenes() const override { return ventana.LeerOrdenes(); }
     void PonerOrdenes(std::u16string_view texto) override { ventana.PonerOrdenes(texto); }
     void InsertarOrdenes(std::u16string_view texto) override { ventana.InsertarOrdenes(texto); }

@@ -1,5 +1,7 @@
 #include "core/juego.h"
 
+#include <utility>
+
 const Escena* Juego::EscenaActual() const
 {
     return EsLugar(estado.lugar) ? &historia.escenas[estado.lugar - Calle] : nullptr;
@@ -58,12 +60,17 @@ void Juego::PulsarPersonaje()
         return ordenes.size() == nombre.size() + texto.size() && ordenes.starts_with(nombre)
                && ordenes.ends_with(texto);
     };
-    if (dice(Mando::Mirar))
-        personaje->mirar(*this);
-    if (dice(Mando::Hablar))
-        personaje->hablar(*this);
-    if (dice(Mando::Mentir))
-        personaje->mentir(*this);
+    bool respondido = false;
+    for (const auto& [verbo, orden] : {std::pair(Mando::Mirar, personaje->mirar),
+             std::pair(Mando::Hablar, personaje->hablar), std::pair(Mando::Mentir, personaje->mentir)}) {
+        if (dice(verbo)) {
+            orden(*this);
+            respondido = true;
+        }
+    }
+    // The name alone went into the box, where the focus is not.
+    if (!respondido)
+        DecirOrdenes();
 }
 
 std::u16string_view Juego::NombrePersonaje() const

@@ -65,6 +65,9 @@ private slots:
         QCOMPARE(DeJuego(partida.ventana.image2), image2.isEmpty() ? u"antes.jpg"_s : image2);
         QCOMPARE(lista, lineas);
         QCOMPARE(DeJuego(partida.ventana.ordenes), QString());
+        // A walk no line tells is told a screen reader by the place's name.
+        QCOMPARE(DeJuego(partida.ventana.dicho),
+            lineas.isEmpty() ? QStringList{DeJuego(partida.juego.NombreLugar())} : QStringList{});
     }
 
     // The way back from the second kitchen is a short exchange with Fray Supremus.

@@ -252,6 +252,8 @@ private slots:
         QVERIFY(ventana.personajeVisible);
         QVERIFY(ventana.lista.empty());
         QVERIFY(ventana.ordenes.empty());
+        // Only the pictures show it: a screen reader is told, and where.
+        QCOMPARE(DeJuego(ventana.dicho), (QStringList{DeJuego(ElMonjeTalpin().textos.cargada), u"Patio"_s}));
     }
 
     // A game its host kept comes back as a load brings it, but silently;

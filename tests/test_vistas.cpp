@@ -106,9 +106,12 @@ private slots:
         QCOMPARE(ventana.cursor, 0);
         juego.Pulsar(Mando::Coger);
         QCOMPARE(DeJuego(ventana.ordenes), u"coger "_s);
+        // Told a screen reader, as the focus stays on the picture.
+        QCOMPARE(DeJuego(ventana.dicho).last(), DeJuego(ventana.ordenes));
         juego.Pulsar(Mando::Limpiar);
         QVERIFY(ventana.lista.empty());
         QCOMPARE(DeJuego(ventana.ordenes), QString());
+        QCOMPARE(DeJuego(ventana.dicho), QStringList{DeJuego(ElMonjeTalpin().textos.limpiada)});
     }
 
     // Verb picture, then character: the name goes in front of the verb and
@@ -138,6 +141,7 @@ private slots:
         QVERIFY(!pulsada.ventana.lista.empty());
         QCOMPARE(DeJuego(pulsada.ventana.lista), Partida(Lugar(lugar)).Orden(orden));
         QCOMPARE(DeJuego(pulsada.ventana.ordenes), QString());
+        QVERIFY(pulsada.ventana.dicho.empty());
     }
 
     void personajeSinOrden()
@@ -146,6 +150,7 @@ private slots:
         auto& [ventana, fichero, juego] = partida;
         juego.Pulsar(Mando::Personaje);
         QCOMPARE(DeJuego(ventana.ordenes), u"Fray Cabronus "_s);
+        QCOMPARE(DeJuego(ventana.dicho).last(), DeJuego(ventana.ordenes));
         juego.Pulsar(Mando::Personaje);
         QCOMPARE(DeJuego(ventana.ordenes), u"Fray Cabronus Fray Cabronus "_s);
 

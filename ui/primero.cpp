@@ -170,6 +170,12 @@ void Primero::AnadirLinea(std::u16string_view linea)
     Avisar();
 }
 
+void Primero::Decir(std::u16string_view texto)
+{
+    dichos.append(DeJuego(texto));
+    Avisar();
+}
+
 void Primero::Avisar()
 {
     // One announcement for the whole answer, once its last line is in.
@@ -191,9 +197,11 @@ void Primero::Anunciar()
     // opens: the opening line is spoken there, after the window's name.
     List1->setAccessibleDescription(lineas.join(u'\n'));
     // Lines emptied away before the answer was over are not news.
-    if (isActiveWindow() && !nuevas.isEmpty())
-        aviso->Decir(nuevas.join(u'\n'));
+    const QStringList oir = nuevas + dichos;
+    if (isActiveWindow() && !oir.isEmpty())
+        aviso->Decir(oir.join(u'\n'));
     nuevas.clear();
+    dichos.clear();
 }
 
 std::u16string Primero::LeerOrdenes() const { return AlJuego(ordenes->text()); }

@@ -28,6 +28,7 @@ public:
 
     void VaciarLista() override;
     void AnadirLinea(std::u16string_view linea) override;
+    void Decir(std::u16string_view texto) override;
     std::u16string LeerOrdenes() const override;
     void PonerOrdenes(std::u16string_view texto) override;
     void InsertarOrdenes(std::u16string_view texto) override;
@@ -51,8 +52,8 @@ private:
     void Construir();
     // Up and Down in the command box.
     void Recordar(int tecla);
-    // Tells a screen reader the lines added since it was last told, once
-    // the event that added them is over.
+    // Tells a screen reader the lines added since it was last told, and
+    // what the game said without a line, once the event is over.
     void Avisar();
     void Anunciar();
     // The place and character pictures bear the names of what they show.
@@ -62,6 +63,7 @@ private:
     bool empezado = false;
     bool anuncioPendiente = false;
     QStringList nuevas; // lines the screen reader has not been told
+    QStringList dichos; // and what it is told without a line
     Historial historial;
 
     Foto* Image2;

@@ -63,6 +63,7 @@ public:
         cambios.vaciada = true;
     }
     void AnadirLinea(std::u16string_view linea) override { cambios.lineas.emplace_back(linea); }
+    void Decir(std::u16string_view texto) override { cambios.dichos.emplace_back(texto); }
     std::u16string LeerOrdenes() const override { return ordenes; }
     void PonerOrdenes(std::u16string_view texto) override { PonerCaja(std::u16string(texto), 0, 0); }
     void InsertarOrdenes(std::u16string_view texto) override
@@ -105,6 +106,9 @@ public:
             respuesta.set("vaciar", cambios.vaciada);
             respuesta.set("lineas", val::array(cambios.lineas));
         }
+        // Heard after the lines, and not shown.
+        if (!cambios.dichos.empty())
+            respuesta.set("anunciar", val::array(cambios.dichos));
         if (cambios.ordenes) {
             respuesta.set("caja", ordenes);
             respuesta.set("cursor", int(desde));
@@ -141,7 +145,7 @@ public:
 private:
     struct Cambios {
         bool vaciada = false;
-        std::vector<std::u16string> lineas;
+        std::vector<std::u16string> lineas, dichos;
         bool ordenes = false;
         std::optional<std::string> fotoLugar, fotoPersonaje;
         std::optional<bool> personaje;
@@ -185,7 +189,8 @@ val Fallo(std::string_view opcion, std::u16string_view texto)
 }
 
 // "Subir partida": a desktop's file becomes the saved game, if the game's
-// "Cargar" would take it; otherwise nothing changes.
+// "Cargar" would take it, and a screen reader hears it kept as after
+// "Guardar"; otherwise nothing changes.
 void Subir(const val& fichero, val& respuesta)
 {
     // No more of the file than a saved game may hold, and one byte to tell.
@@ -195,6 +200,8 @@ void Subir(const val& fichero, val& respuesta)
         respuesta.set("aviso", Fallo(entrada::subir, ElMonjeTalpin().textos.noCargada));
     else if (!almacen.Guardar(TextoPartida(*estado)))
         respuesta.set("aviso", Fallo(entrada::subir, ElMonjeTalpin().textos.noGuardada));
+    else
+        ventana.Decir(catalogo.Traducir(ElMonjeTalpin().textos.guardada));
 }
 
 // A list of texts from the page, or nothing where any of it is not a text.

@@ -52,8 +52,11 @@
     }
   });
   // An item chosen closes the menu before it runs, so that the focus it
-  // leaves behind is the menu's, where a message box gives it back.
-  opciones.addEventListener('click', () => {
+  // leaves behind is the menu's, where a message box gives it back. A
+  // checkable item keeps it open and the focus, so that its new state is
+  // seen and heard.
+  opciones.addEventListener('click', (evento) => {
+    if (evento.target.closest('[role="menuitemcheckbox"]')) return;
     AbrirMenu(false);
     menu.focus();
   }, true);

@@ -33,7 +33,7 @@ const respuesta = (() => {
   }
 
   // One change of the list, its new lines announced where `anunciar` says
-  // so, and the rest of the game window.
+  // so with what the answer tells unseen, and the rest of the game window.
   function Responder(respuesta, anunciar) {
     if (respuesta.fotoLugar) lugar.querySelector('img').src = respuesta.fotoLugar;
     if (respuesta.fotoPersonaje) personaje.querySelector('img').src = respuesta.fotoPersonaje;
@@ -45,8 +45,9 @@ const respuesta = (() => {
       else lista.append(...nuevas);
       AlFinal();
       lineas.textContent = [...lista.children].map((linea) => linea.textContent).join('\n');
-      if (anunciar) Anunciar(textos);
     }
+    // And what the answer tells without showing it (web/juego_web.cpp).
+    Anunciar([...(anunciar && textos ? textos : []), ...(respuesta.anunciar ?? [])]);
     if (respuesta.caja !== undefined) {
       caja.value = respuesta.caja;
       caja.setSelectionRange(respuesta.cursor, respuesta.cursor);

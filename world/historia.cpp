@@ -22,6 +22,11 @@ const Historia& ElMonjeTalpin()
             .noGuardada = Texto(u"No se ha podido guardar la partida."),
             .noCargada =
                 Texto(u"No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero."),
+            // Translators: told a screen reader alone, as are the two below.
+            .cargada = Texto(u"Partida cargada"),
+            .limpiada = Texto(u"Mensajes borrados"),
+            // Translators: before the command box's text, where a click on a picture wrote it.
+            .enOrdenes = Texto(u"Orden:"),
         },
     };
     return historia;
