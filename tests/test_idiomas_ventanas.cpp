@@ -1,13 +1,18 @@
-// The windows in English, and in a pseudo-language whose every text is in
-// brackets, under which a text of the windows that misses the catalogs shows.
+// The windows in English; in a pseudo-language whose every text is in
+// brackets, under which a text of the windows that misses the catalogs
+// shows; and in one whose texts run longer, which every window must show
+// whole.
 #include "plataforma/catalogos.h"
 #include "screens/final.h"
 #include "screens/sobre_autor.h"
 #include "ui/foto.h"
 #include "ui/traduccion.h"
+#include "ui/trazos.h"
 #include "ventanas_prueba.h"
 
 #include <QAccessible>
+#include <QGroupBox>
+#include <QStyle>
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
@@ -31,6 +36,106 @@ QImage Guardada(const Pantalla& pantalla, const QString& control)
 {
     const std::string_view fichero = Buscar(pantalla, control.toStdString()).fichero;
     return QImage(RutaGuardada(QString::fromLatin1(fichero))).convertToFormat(QImage::Format_RGB32);
+}
+
+
+// The winning game of a transcript, played in the window: a ":" command of
+// the terminal is a click on the control that it names. `mirar` runs after
+// each order.
+template <typename Mirar>
+void Ganar(Primero* juego, const QString& guion, Mirar mirar)
+{
+    QFile ganada(QStringLiteral(PARTIDAS "/") + guion);
+    QVERIFY(ganada.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList ordenes = QString::fromUtf8(ganada.readAll()).split(u'\n').filter(QRegularExpression(u"^> "_s));
+    for (const QString& orden : ordenes) {
+        const QString entrada = orden.sliced(2);
+        if (!entrada.startsWith(u':')) {
+            // Put in whole: QTest types ASCII alone.
+            Hijo<QLineEdit>(juego, u"ordenes"_s)->insert(entrada);
+            QTest::keyClick(Hijo(juego, u"ordenes"_s), Qt::Key_Return);
+        } else {
+            const auto mando = std::ranges::find(nombresMandos, entrada.sliced(1).toStdString(), &NombreMando::nombre);
+            const auto& controles = PantallaPrimero().controles;
+            const auto control = std::ranges::find(controles, std::optional(mando->mando), &Control::mando);
+            QVERIFY2(control != controles.end(), qPrintable(entrada));
+            Pulsar(juego, QString::fromLatin1(control->nombre));
+        }
+        mirar();
+    }
+}
+
+// Where each widget of `ventana` that shows something is, in the window's
+// coordinates: a label's text, as drawn, stands for the label. Each text
+// that does not fit whole in its widget is added to `cortados`.
+QList<std::pair<QWidget*, QRect>> Ocupado(QWidget* ventana, QStringList& cortados)
+{
+    QList<std::pair<QWidget*, QRect>> ocupado;
+    const auto corta = [&](const QWidget* control, const QString& texto) {
+        cortados << ventana->objectName() + u' ' + control->objectName() + u": "_s + texto.left(40);
+    };
+    for (QWidget* control : ventana->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(ventana))
+            continue;
+        const QRect donde(control->mapTo(ventana, QPoint()), control->size());
+        const QFontMetrics medidas = control->fontMetrics();
+        const QStyle* estilo = control->style();
+        if (auto* etiqueta = qobject_cast<QLabel*>(control); etiqueta && !etiqueta->text().isEmpty()) {
+            const QRect caja = etiqueta->contentsRect();
+            const int banderas = int(etiqueta->alignment()) | (etiqueta->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect texto = medidas.boundingRect(caja, banderas, etiqueta->text());
+            if (!caja.contains(texto))
+                corta(etiqueta, etiqueta->text());
+            // Lines of text may touch: the descenders of one, the accents of the next.
+            ocupado.append({etiqueta, texto.adjusted(0, 0, 0, -medidas.descent()).translated(donde.topLeft())});
+        } else if (auto* boton = qobject_cast<QPushButton*>(control)) {
+            const int margen = estilo->pixelMetric(QStyle::PM_ButtonMargin, nullptr, boton)
+                               + 2 * estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, boton);
+            const QSize texto = medidas.size(Qt::TextShowMnemonic, boton->text()) + QSize(margen, margen);
+            if (texto.width() > boton->width() || texto.height() > boton->height())
+                corta(boton, boton->text());
+        } else if (auto* marco = qobject_cast<QGroupBox*>(control)) {
+            if (medidas.horizontalAdvance(marco->title()) > marco->contentsRect().width())
+                corta(marco, marco->title());
+        } else if (auto* lista = qobject_cast<QListWidget*>(control)) {
+            // A line shows whole within the list's width, wrapped where the list wraps.
+            const int margen = 2 * (estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1);
+            for (int i = 0; i < lista->count(); ++i) {
+                const QRect sitio = lista->visualItemRect(lista->item(i));
+                const QRect texto = lista->fontMetrics().boundingRect(QRect(0, 0, sitio.width() - margen, 1 << 16),
+                    lista->wordWrap() ? Qt::TextWordWrap : 0, lista->item(i)->text());
+                if (sitio.right() > lista->viewport()->width() || texto.width() > sitio.width() - margen
+                    || texto.height() > sitio.height())
+                    corta(lista, lista->item(i)->text());
+            }
+        } else if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<Foto*>(control)
+                   && !qobject_cast<Linea*>(control)) {
+            continue;
+        }
+        if (!qobject_cast<QLabel*>(control) || qobject_cast<Foto*>(control))
+            ocupado.append({control, donde});
+    }
+    return ocupado;
+}
+
+// Each text of the window shown whole, none over another or over a
+// picture, but where one holds the other (a frame, its story).
+QStringList Cortados(QWidget* ventana)
+{
+    QStringList cortados;
+    const QList<std::pair<QWidget*, QRect>> ocupado = Ocupado(ventana, cortados);
+    for (qsizetype i = 0; i < ocupado.size(); ++i)
+        for (qsizetype j = 0; j < i; ++j) {
+            const QRect &a = ocupado[i].second, &b = ocupado[j].second;
+            // Lines meet at a frame's corners; a heading that paints its own
+            // background is meant to break the line it sits on.
+            const QWidget *uno = ocupado[i].first, *otro = ocupado[j].first;
+            const auto tapa = [](const QWidget* w) { return qobject_cast<const QLabel*>(w) && w->autoFillBackground(); };
+            if (a.intersects(b) && !a.contains(b) && !b.contains(a) && !tapa(uno) && !tapa(otro)
+                && !(qobject_cast<const Linea*>(uno) && qobject_cast<const Linea*>(otro)))
+                cortados << ventana->objectName() + u' ' + uno->objectName() + u" over "_s + otro->objectName();
+        }
+    return cortados;
 }
 
 } // namespace
@@ -61,27 +166,42 @@ private slots:
         // A verb picture is drawn with the verb in English, not the Spanish drawing.
         const QImage dibujo = Guardada(PantallaPrimero(), u"Image4"_s);
         QCOMPARE(Hijo<Foto>(juego, u"Image4"_s)->pixmap().toImage().convertToFormat(QImage::Format_RGB32), dibujo);
-        // The winning game in English, played in the window: a ":" command
-        // of the terminal is a click on the control that it names.
-        QFile ganada(QStringLiteral(PARTIDAS "/completa_en.txt"));
-        QVERIFY(ganada.open(QIODevice::ReadOnly | QIODevice::Text));
-        const QStringList ordenes =
-            QString::fromUtf8(ganada.readAll()).split(u'\n').filter(QRegularExpression(u"^> "_s));
-        for (const QString& orden : ordenes) {
-            const QString entrada = orden.sliced(2);
-            if (!entrada.startsWith(u':')) {
-                Escribir(juego, entrada);
-                continue;
-            }
-            const auto mando = std::ranges::find(nombresMandos, entrada.sliced(1).toStdString(), &NombreMando::nombre);
-            const auto& controles = PantallaPrimero().controles;
-            const auto control = std::ranges::find(controles, std::optional(mando->mando), &Control::mando);
-            QVERIFY2(control != controles.end(), qPrintable(entrada));
-            Pulsar(juego, QString::fromLatin1(control->nombre));
-        }
+        Ganar(juego, u"completa_en.txt"_s, [] {});
         QVERIFY(run.programa->VentanaFinal() && run.programa->VentanaFinal()->isVisible());
         TraducirQt(*qApp);
         QVERIFY(dibujo != Guardada(PantallaPrimero(), u"Image4"_s));
+    }
+
+    // Every text of every window whole: the title, its menu and story; the
+    // about-the-author window; the game's captions, buttons and every line of
+    // the winning game's answers; the ending.
+    void todo_entero_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("guion");
+        QTest::newRow("Spanish") << u"es"_s << u"completa.txt"_s;
+        QTest::newRow("English") << u"en"_s << u"completa_en.txt"_s;
+        // Its orders stay Spanish.
+        QTest::newRow("longer and accented") << u"xl"_s << u"completa.txt"_s;
+    }
+
+    void todo_entero()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, guion);
+        const CatalogoElegido elegido = ElegirCatalogo({idioma.toStdString(), "", "", "C.UTF-8"});
+        QCOMPARE(elegido.idioma.empty(), idioma == u"es"_s);
+        Programas run(elegido.catalogo);
+        run.Titulo()->findChild<QAction*>(u"autor"_s)->trigger();
+        QStringList cortados = Cortados(run.Titulo()) + Cortados(run.programa->VentanaAutor());
+        Primero* juego = run.Jugar();
+        Ganar(juego, guion, [&] { cortados += Cortados(juego); });
+        QVERIFY(run.programa->VentanaFinal() && run.programa->VentanaFinal()->isVisible());
+        cortados += Cortados(run.programa->VentanaFinal());
+        cortados.removeDuplicates();
+        for (const QString& cortado : std::as_const(cortados))
+            qWarning("cut or overlapping: %s", qPrintable(cortado));
+        QVERIFY(cortados.isEmpty());
     }
 
     void nada_sin_traducir()
