@@ -11,11 +11,11 @@
 #include "ventanas_prueba.h"
 
 #include <QAccessible>
-#include <QGroupBox>
-#include <QStyle>
 #include <QFile>
+#include <QGroupBox>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QStyle>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,7 +37,6 @@ QImage Guardada(const Pantalla& pantalla, const QString& control)
     const std::string_view fichero = Buscar(pantalla, control.toStdString()).fichero;
     return QImage(RutaGuardada(QString::fromLatin1(fichero))).convertToFormat(QImage::Format_RGB32);
 }
-
 
 // The winning game of a transcript, played in the window: a ":" command of
 // the terminal is a click on the control that it names. `mirar` runs after
@@ -65,76 +64,62 @@ void Ganar(Primero* juego, const QString& guion, Mirar mirar)
     }
 }
 
-// Where each widget of `ventana` that shows something is, in the window's
-// coordinates: a label's text, as drawn, stands for the label. Each text
-// that does not fit whole in its widget is added to `cortados`.
-QList<std::pair<QWidget*, QRect>> Ocupado(QWidget* ventana, QStringList& cortados)
+// Each text of the window's widgets that is not shown whole, and each two
+// of its texts, pictures, lines and controls that meet, but where one holds
+// the other (a frame, its story). A label stands for the text it draws.
+QStringList Cortados(QWidget* ventana)
 {
+    QStringList cortados;
     QList<std::pair<QWidget*, QRect>> ocupado;
-    const auto corta = [&](const QWidget* control, const QString& texto) {
-        cortados << ventana->objectName() + u' ' + control->objectName() + u": "_s + texto.left(40);
-    };
     for (QWidget* control : ventana->findChildren<QWidget*>()) {
         if (!control->isVisibleTo(ventana))
             continue;
-        const QRect donde(control->mapTo(ventana, QPoint()), control->size());
         const QFontMetrics medidas = control->fontMetrics();
         const QStyle* estilo = control->style();
+        QRect donde(control->mapTo(ventana, QPoint()), control->size());
+        QStringList textos; // of this control, each as it would be cut
         if (auto* etiqueta = qobject_cast<QLabel*>(control); etiqueta && !etiqueta->text().isEmpty()) {
-            const QRect caja = etiqueta->contentsRect();
             const int banderas = int(etiqueta->alignment()) | (etiqueta->wordWrap() ? Qt::TextWordWrap : 0);
-            const QRect texto = medidas.boundingRect(caja, banderas, etiqueta->text());
-            if (!caja.contains(texto))
-                corta(etiqueta, etiqueta->text());
+            const QRect texto = medidas.boundingRect(etiqueta->contentsRect(), banderas, etiqueta->text());
+            if (!etiqueta->contentsRect().contains(texto))
+                textos << etiqueta->text();
             // Lines of text may touch: the descenders of one, the accents of the next.
-            ocupado.append({etiqueta, texto.adjusted(0, 0, 0, -medidas.descent()).translated(donde.topLeft())});
+            donde = texto.adjusted(0, 0, 0, -medidas.descent()).translated(donde.topLeft());
         } else if (auto* boton = qobject_cast<QPushButton*>(control)) {
             const int margen = estilo->pixelMetric(QStyle::PM_ButtonMargin, nullptr, boton)
                                + 2 * estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, boton);
-            const QSize texto = medidas.size(Qt::TextShowMnemonic, boton->text()) + QSize(margen, margen);
-            if (texto.width() > boton->width() || texto.height() > boton->height())
-                corta(boton, boton->text());
+            if (!boton->rect().contains(QRect(QPoint(), medidas.size(Qt::TextShowMnemonic, boton->text()))
+                                             .adjusted(0, 0, margen, margen)))
+                textos << boton->text();
         } else if (auto* marco = qobject_cast<QGroupBox*>(control)) {
             if (medidas.horizontalAdvance(marco->title()) > marco->contentsRect().width())
-                corta(marco, marco->title());
+                textos << marco->title();
         } else if (auto* lista = qobject_cast<QListWidget*>(control)) {
-            // A line shows whole within the list's width, wrapped where the list wraps.
+            // Each line within the list's width, wrapped where the list wraps.
             const int margen = 2 * (estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1);
             for (int i = 0; i < lista->count(); ++i) {
-                const QRect sitio = lista->visualItemRect(lista->item(i));
-                const QRect texto = lista->fontMetrics().boundingRect(QRect(0, 0, sitio.width() - margen, 1 << 16),
+                const QRect sitio = lista->visualItemRect(lista->item(i)).adjusted(0, 0, -margen, 0);
+                const QRect texto = medidas.boundingRect(QRect(QPoint(), QSize(sitio.width(), 1 << 16)),
                     lista->wordWrap() ? Qt::TextWordWrap : 0, lista->item(i)->text());
-                if (sitio.right() > lista->viewport()->width() || texto.width() > sitio.width() - margen
-                    || texto.height() > sitio.height())
-                    corta(lista, lista->item(i)->text());
+                if (sitio.right() >= lista->viewport()->width() || !QRect(QPoint(), sitio.size()).contains(texto))
+                    textos << lista->item(i)->text();
             }
         } else if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<Foto*>(control)
                    && !qobject_cast<Linea*>(control)) {
             continue;
         }
-        if (!qobject_cast<QLabel*>(control) || qobject_cast<Foto*>(control))
-            ocupado.append({control, donde});
+        for (const QString& texto : std::as_const(textos))
+            cortados << ventana->objectName() + u' ' + control->objectName() + u": "_s + texto.left(40);
+        // Lines meet at a frame's corners; a heading that paints its own
+        // background is meant to break the line it sits on.
+        const bool tapa = qobject_cast<QLabel*>(control) && control->autoFillBackground();
+        for (const auto& [otro, alli] : std::as_const(ocupado))
+            if (donde.intersects(alli) && !donde.contains(alli) && !alli.contains(donde) && !tapa
+                && !(qobject_cast<QLabel*>(otro) && otro->autoFillBackground())
+                && !(qobject_cast<Linea*>(control) && qobject_cast<Linea*>(otro)))
+                cortados << ventana->objectName() + u' ' + control->objectName() + u" over "_s + otro->objectName();
+        ocupado.append({control, donde});
     }
-    return ocupado;
-}
-
-// Each text of the window shown whole, none over another or over a
-// picture, but where one holds the other (a frame, its story).
-QStringList Cortados(QWidget* ventana)
-{
-    QStringList cortados;
-    const QList<std::pair<QWidget*, QRect>> ocupado = Ocupado(ventana, cortados);
-    for (qsizetype i = 0; i < ocupado.size(); ++i)
-        for (qsizetype j = 0; j < i; ++j) {
-            const QRect &a = ocupado[i].second, &b = ocupado[j].second;
-            // Lines meet at a frame's corners; a heading that paints its own
-            // background is meant to break the line it sits on.
-            const QWidget *uno = ocupado[i].first, *otro = ocupado[j].first;
-            const auto tapa = [](const QWidget* w) { return qobject_cast<const QLabel*>(w) && w->autoFillBackground(); };
-            if (a.intersects(b) && !a.contains(b) && !b.contains(a) && !tapa(uno) && !tapa(otro)
-                && !(qobject_cast<const Linea*>(uno) && qobject_cast<const Linea*>(otro)))
-                cortados << ventana->objectName() + u' ' + uno->objectName() + u" over "_s + otro->objectName();
-        }
     return cortados;
 }
 
