@@ -3,8 +3,8 @@
 #include "presentacion/caras.h"
 #include "presentacion/holgura.h"
 #include "ui/controles.h"
-#include "ui/trazos.h"
 #include "ui/fuentes.h"
+#include "ui/trazos.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -174,10 +174,11 @@ void Encajar(QWidget* ventana, const Pantalla& pantalla)
     for (QLabel* etiqueta : etiquetas) {
         if (etiqueta->wordWrap() || etiqueta->text().isEmpty())
             continue;
+        const std::string nombre = etiqueta->objectName().toStdString();
         if (!Cabe(etiqueta->font(), etiqueta->contentsRect().width(), etiqueta->text(), Qt::TextSingleLine,
-                  Encogida(etiqueta->font())))
-            etiqueta->resize(qMax(etiqueta->width(), Px(AnchoLibre(pantalla, etiqueta->objectName().toStdString()))),
-                             etiqueta->height());
+                  Encogida(etiqueta->font()))
+            && std::ranges::count(pantalla.controles, nombre, &Control::nombre))
+            etiqueta->resize(qMax(etiqueta->width(), Px(AnchoLibre(pantalla, nombre))), etiqueta->height());
         Achicar(etiqueta, etiqueta->contentsRect().width(), etiqueta->text(), Qt::TextSingleLine);
         const int alto = etiqueta->fontMetrics().size(Qt::TextSingleLine, etiqueta->text()).height();
         etiqueta->resize(etiqueta->width(), qMax(etiqueta->height(), alto));
