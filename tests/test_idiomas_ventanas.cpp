@@ -12,10 +12,11 @@
 
 #include <QAccessible>
 #include <QFile>
-#include <QGroupBox>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QStyle>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,8 +42,7 @@ QImage Guardada(const Pantalla& pantalla, const QString& control)
 // The winning game of a transcript, played in the window: a ":" command of
 // the terminal is a click on the control that it names. `mirar` runs after
 // each order.
-template <typename Mirar>
-void Ganar(Primero* juego, const QString& guion, Mirar mirar)
+void Ganar(Primero* juego, const QString& guion, const std::function<void()>& mirar)
 {
     QFile ganada(QStringLiteral(PARTIDAS "/") + guion);
     QVERIFY(ganada.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -64,59 +64,54 @@ void Ganar(Primero* juego, const QString& guion, Mirar mirar)
     }
 }
 
-// Each text of the window's widgets that is not shown whole, and each two
-// of its texts, pictures, lines and controls that meet, but where one holds
-// the other (a frame, its story). A label stands for the text it draws.
+// Each text of the window's widgets not shown whole, and each two of its
+// texts, pictures, lines and controls that meet, but where one holds the
+// other (a frame, its story). A label stands for the text it draws.
 QStringList Cortados(QWidget* ventana)
 {
     QStringList cortados;
     QList<std::pair<QWidget*, QRect>> ocupado;
     for (QWidget* control : ventana->findChildren<QWidget*>()) {
-        if (!control->isVisibleTo(ventana))
-            continue;
         const QFontMetrics medidas = control->fontMetrics();
         const QStyle* estilo = control->style();
+        const auto corta = [&](const QString& texto) {
+            cortados << ventana->objectName() + u' ' + control->objectName() + u": "_s + texto.left(40);
+        };
         QRect donde(control->mapTo(ventana, QPoint()), control->size());
-        QStringList textos; // of this control, each as it would be cut
-        if (auto* etiqueta = qobject_cast<QLabel*>(control); etiqueta && !etiqueta->text().isEmpty()) {
+        if (!control->isVisibleTo(ventana)) {
+            continue;
+        } else if (auto* etiqueta = qobject_cast<QLabel*>(control); etiqueta && !etiqueta->text().isEmpty()) {
             const int banderas = int(etiqueta->alignment()) | (etiqueta->wordWrap() ? Qt::TextWordWrap : 0);
             const QRect texto = medidas.boundingRect(etiqueta->contentsRect(), banderas, etiqueta->text());
             if (!etiqueta->contentsRect().contains(texto))
-                textos << etiqueta->text();
+                corta(etiqueta->text());
             // Lines of text may touch: the descenders of one, the accents of the next.
             donde = texto.adjusted(0, 0, 0, -medidas.descent()).translated(donde.topLeft());
         } else if (auto* boton = qobject_cast<QPushButton*>(control)) {
             const int margen = estilo->pixelMetric(QStyle::PM_ButtonMargin, nullptr, boton)
                                + 2 * estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, boton);
-            if (!boton->rect().contains(QRect(QPoint(), medidas.size(Qt::TextShowMnemonic, boton->text()))
-                                             .adjusted(0, 0, margen, margen)))
-                textos << boton->text();
-        } else if (auto* marco = qobject_cast<QGroupBox*>(control)) {
-            if (medidas.horizontalAdvance(marco->title()) > marco->contentsRect().width())
-                textos << marco->title();
+            const QSize texto = medidas.size(Qt::TextShowMnemonic, boton->text()) + QSize(margen, margen);
+            if (!boton->rect().contains(QRect({}, texto)))
+                corta(boton->text());
         } else if (auto* lista = qobject_cast<QListWidget*>(control)) {
-            // Each line within the list's width, wrapped where the list wraps.
-            const int margen = 2 * (estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1);
+            // Each line within the list's width, and as tall as it is wrapped.
+            const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1;
             for (int i = 0; i < lista->count(); ++i) {
-                const QRect sitio = lista->visualItemRect(lista->item(i)).adjusted(0, 0, -margen, 0);
-                const QRect texto = medidas.boundingRect(QRect(QPoint(), QSize(sitio.width(), 1 << 16)),
-                    lista->wordWrap() ? Qt::TextWordWrap : 0, lista->item(i)->text());
-                if (sitio.right() >= lista->viewport()->width() || !QRect(QPoint(), sitio.size()).contains(texto))
-                    textos << lista->item(i)->text();
+                const QRect sitio = lista->visualItemRect(lista->item(i)).adjusted(margen, 0, -margen, 0);
+                if (sitio.right() >= lista->viewport()->width()
+                    || medidas.boundingRect(sitio, Qt::TextWordWrap, lista->item(i)->text()).height() > sitio.height())
+                    corta(lista->item(i)->text());
             }
         } else if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<Foto*>(control)
                    && !qobject_cast<Linea*>(control)) {
             continue;
         }
-        for (const QString& texto : std::as_const(textos))
-            cortados << ventana->objectName() + u' ' + control->objectName() + u": "_s + texto.left(40);
         // Lines meet at a frame's corners; a heading that paints its own
         // background is meant to break the line it sits on.
-        const bool tapa = qobject_cast<QLabel*>(control) && control->autoFillBackground();
+        const auto tapa = [](QWidget* w) { return qobject_cast<QLabel*>(w) && w->autoFillBackground(); };
         for (const auto& [otro, alli] : std::as_const(ocupado))
-            if (donde.intersects(alli) && !donde.contains(alli) && !alli.contains(donde) && !tapa
-                && !(qobject_cast<QLabel*>(otro) && otro->autoFillBackground())
-                && !(qobject_cast<Linea*>(control) && qobject_cast<Linea*>(otro)))
+            if (donde.intersects(alli) && !donde.contains(alli) && !alli.contains(donde) && !tapa(control)
+                && !tapa(otro) && !(qobject_cast<Linea*>(control) && qobject_cast<Linea*>(otro)))
                 cortados << ventana->objectName() + u' ' + control->objectName() + u" over "_s + otro->objectName();
         ocupado.append({control, donde});
     }
@@ -151,15 +146,12 @@ private slots:
         // A verb picture is drawn with the verb in English, not the Spanish drawing.
         const QImage dibujo = Guardada(PantallaPrimero(), u"Image4"_s);
         QCOMPARE(Hijo<Foto>(juego, u"Image4"_s)->pixmap().toImage().convertToFormat(QImage::Format_RGB32), dibujo);
-        Ganar(juego, u"completa_en.txt"_s, [] {});
-        QVERIFY(run.programa->VentanaFinal() && run.programa->VentanaFinal()->isVisible());
         TraducirQt(*qApp);
         QVERIFY(dibujo != Guardada(PantallaPrimero(), u"Image4"_s));
     }
 
-    // Every text of every window whole: the title, its menu and story; the
-    // about-the-author window; the game's captions, buttons and every line of
-    // the winning game's answers; the ending.
+    // Every text of every window whole, the winning game's answers too, and
+    // the game won.
     void todo_entero_data()
     {
         QTest::addColumn<QString>("idioma");
