@@ -1,7 +1,6 @@
 // The windows in English; in a pseudo-language whose every text is in
 // brackets, under which a text of the windows that misses the catalogs
-// shows; and in one whose texts run longer, which every window must show
-// whole.
+// shows; and in one whose longer texts every window must show whole.
 #include "plataforma/catalogos.h"
 #include "screens/final.h"
 #include "screens/sobre_autor.h"
@@ -155,23 +154,21 @@ private slots:
     void todo_entero_data()
     {
         QTest::addColumn<QString>("idioma");
-        QTest::addColumn<QString>("guion");
-        QTest::newRow("Spanish") << u"es"_s << u"completa.txt"_s;
-        QTest::newRow("English") << u"en"_s << u"completa_en.txt"_s;
-        // Its orders stay Spanish.
-        QTest::newRow("longer and accented") << u"xl"_s << u"completa.txt"_s;
+        QTest::newRow("Spanish") << u"es"_s;
+        QTest::newRow("English") << u"en"_s;
+        QTest::newRow("longer and accented") << u"xl"_s; // its orders stay Spanish
     }
 
     void todo_entero()
     {
         QFETCH(QString, idioma);
-        QFETCH(QString, guion);
         const CatalogoElegido elegido = ElegirCatalogo({idioma.toStdString(), "", "", "C.UTF-8"});
         QCOMPARE(elegido.idioma.empty(), idioma == u"es"_s);
         Programas run(elegido.catalogo);
         run.Titulo()->findChild<QAction*>(u"autor"_s)->trigger();
         QStringList cortados = Cortados(run.Titulo()) + Cortados(run.programa->VentanaAutor());
         Primero* juego = run.Jugar();
+        const QString guion = idioma == u"en"_s ? u"completa_en.txt"_s : u"completa.txt"_s;
         Ganar(juego, guion, [&] { cortados += Cortados(juego); });
         QVERIFY(run.programa->VentanaFinal() && run.programa->VentanaFinal()->isVisible());
         cortados += Cortados(run.programa->VentanaFinal());
