@@ -32,7 +32,7 @@ Final::Final(QWidget* padre, const Catalogo& catalogo) : Marco(PantallaFinal(), 
 
     QPushButton* Command1 = NuevoBoton(this, pantalla, catalogo, "Command1");
     connect(Command1, &QPushButton::clicked, this, &Final::terminar);
-    Encajar(this);
+    Encajar(this, pantalla);
 }
 
 void Final::closeEvent(QCloseEvent* evento)

@@ -68,7 +68,7 @@ Principal::Principal(QWidget* padre, const Catalogo& catalogo) : QMainWindow(pad
     NuevaEtiqueta(area, pantalla, catalogo, "Label4");
 
     Command1->setFocus();
-    Encajar(area);
+    Encajar(area, pantalla);
 }
 
 void Principal::AcercaDe()

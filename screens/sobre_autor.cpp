@@ -21,5 +21,5 @@ SobreAutor::SobreAutor(QWidget* padre, const Catalogo& catalogo)
     }
     QPushButton* Command1 = NuevoBoton(this, pantalla, catalogo, "Command1");
     connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
-    Encajar(this);
+    Encajar(this, pantalla);
 }

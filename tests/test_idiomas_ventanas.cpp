@@ -1,16 +1,21 @@
-// The windows in English, and in a pseudo-language whose every text is in
-// brackets, under which a text of the windows that misses the catalogs shows.
+// The windows in English; in a pseudo-language whose every text is in
+// brackets, under which a text of the windows that misses the catalogs
+// shows; and in one whose longer texts every window must show whole.
 #include "plataforma/catalogos.h"
 #include "screens/final.h"
 #include "screens/sobre_autor.h"
 #include "ui/foto.h"
 #include "ui/traduccion.h"
+#include "ui/trazos.h"
 #include "ventanas_prueba.h"
 
 #include <QAccessible>
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QStyle>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,6 +36,85 @@ QImage Guardada(const Pantalla& pantalla, const QString& control)
 {
     const std::string_view fichero = Buscar(pantalla, control.toStdString()).fichero;
     return QImage(RutaGuardada(QString::fromLatin1(fichero))).convertToFormat(QImage::Format_RGB32);
+}
+
+// The winning game of a transcript, played in the window: a ":" command of
+// the terminal is a click on the control that it names. `mirar` runs after
+// each order.
+void Ganar(Primero* juego, const QString& guion, const std::function<void()>& mirar)
+{
+    QFile ganada(QStringLiteral(PARTIDAS "/") + guion);
+    QVERIFY(ganada.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList ordenes = QString::fromUtf8(ganada.readAll()).split(u'\n').filter(QRegularExpression(u"^> "_s));
+    for (const QString& orden : ordenes) {
+        const QString entrada = orden.sliced(2);
+        if (!entrada.startsWith(u':')) {
+            // Put in whole: QTest types ASCII alone.
+            Hijo<QLineEdit>(juego, u"ordenes"_s)->insert(entrada);
+            QTest::keyClick(Hijo(juego, u"ordenes"_s), Qt::Key_Return);
+        } else {
+            const auto mando = std::ranges::find(nombresMandos, entrada.sliced(1).toStdString(), &NombreMando::nombre);
+            const auto& controles = PantallaPrimero().controles;
+            const auto control = std::ranges::find(controles, std::optional(mando->mando), &Control::mando);
+            QVERIFY2(control != controles.end(), qPrintable(entrada));
+            Pulsar(juego, QString::fromLatin1(control->nombre));
+        }
+        mirar();
+    }
+}
+
+// Each text of the window's widgets not shown whole, and each two of its
+// texts, pictures, lines and controls that meet, but where one holds the
+// other (a frame, its story). A label stands for the text it draws.
+QStringList Cortados(QWidget* ventana)
+{
+    QStringList cortados;
+    QList<std::pair<QWidget*, QRect>> ocupado;
+    for (QWidget* control : ventana->findChildren<QWidget*>()) {
+        const QFontMetrics medidas = control->fontMetrics();
+        const QStyle* estilo = control->style();
+        const auto corta = [&](const QString& texto) {
+            cortados << ventana->objectName() + u' ' + control->objectName() + u": "_s + texto.left(40);
+        };
+        QRect donde(control->mapTo(ventana, QPoint()), control->size());
+        if (!control->isVisibleTo(ventana)) {
+            continue;
+        } else if (auto* etiqueta = qobject_cast<QLabel*>(control); etiqueta && !etiqueta->text().isEmpty()) {
+            const int banderas = int(etiqueta->alignment()) | (etiqueta->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect texto = medidas.boundingRect(etiqueta->contentsRect(), banderas, etiqueta->text());
+            if (!etiqueta->contentsRect().contains(texto))
+                corta(etiqueta->text());
+            // Lines of text may touch: the descenders of one, the accents of the next.
+            donde = texto.adjusted(0, 0, 0, -medidas.descent()).translated(donde.topLeft());
+        } else if (auto* boton = qobject_cast<QPushButton*>(control)) {
+            const int margen = estilo->pixelMetric(QStyle::PM_ButtonMargin, nullptr, boton)
+                               + 2 * estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, boton);
+            const QSize texto = medidas.size(Qt::TextShowMnemonic, boton->text()) + QSize(margen, margen);
+            if (!boton->rect().contains(QRect({}, texto)))
+                corta(boton->text());
+        } else if (auto* lista = qobject_cast<QListWidget*>(control)) {
+            // Each line within the list's width, and as tall as it is wrapped.
+            const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1;
+            for (int i = 0; i < lista->count(); ++i) {
+                const QRect sitio = lista->visualItemRect(lista->item(i)).adjusted(margen, 0, -margen, 0);
+                if (sitio.right() >= lista->viewport()->width()
+                    || medidas.boundingRect(sitio, Qt::TextWordWrap, lista->item(i)->text()).height() > sitio.height())
+                    corta(lista->item(i)->text());
+            }
+        } else if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<Foto*>(control)
+                   && !qobject_cast<Linea*>(control)) {
+            continue;
+        }
+        // Lines meet at a frame's corners; a heading that paints its own
+        // background is meant to break the line it sits on.
+        const auto tapa = [](QWidget* w) { return qobject_cast<QLabel*>(w) && w->autoFillBackground(); };
+        for (const auto& [otro, alli] : std::as_const(ocupado))
+            if (donde.intersects(alli) && !donde.contains(alli) && !alli.contains(donde) && !tapa(control)
+                && !tapa(otro) && !(qobject_cast<Linea*>(control) && qobject_cast<Linea*>(otro)))
+                cortados << ventana->objectName() + u' ' + control->objectName() + u" over "_s + otro->objectName();
+        ocupado.append({control, donde});
+    }
+    return cortados;
 }
 
 } // namespace
@@ -61,27 +145,37 @@ private slots:
         // A verb picture is drawn with the verb in English, not the Spanish drawing.
         const QImage dibujo = Guardada(PantallaPrimero(), u"Image4"_s);
         QCOMPARE(Hijo<Foto>(juego, u"Image4"_s)->pixmap().toImage().convertToFormat(QImage::Format_RGB32), dibujo);
-        // The winning game in English, played in the window: a ":" command
-        // of the terminal is a click on the control that it names.
-        QFile ganada(QStringLiteral(PARTIDAS "/completa_en.txt"));
-        QVERIFY(ganada.open(QIODevice::ReadOnly | QIODevice::Text));
-        const QStringList ordenes =
-            QString::fromUtf8(ganada.readAll()).split(u'\n').filter(QRegularExpression(u"^> "_s));
-        for (const QString& orden : ordenes) {
-            const QString entrada = orden.sliced(2);
-            if (!entrada.startsWith(u':')) {
-                Escribir(juego, entrada);
-                continue;
-            }
-            const auto mando = std::ranges::find(nombresMandos, entrada.sliced(1).toStdString(), &NombreMando::nombre);
-            const auto& controles = PantallaPrimero().controles;
-            const auto control = std::ranges::find(controles, std::optional(mando->mando), &Control::mando);
-            QVERIFY2(control != controles.end(), qPrintable(entrada));
-            Pulsar(juego, QString::fromLatin1(control->nombre));
-        }
-        QVERIFY(run.programa->VentanaFinal() && run.programa->VentanaFinal()->isVisible());
         TraducirQt(*qApp);
         QVERIFY(dibujo != Guardada(PantallaPrimero(), u"Image4"_s));
+    }
+
+    // Every text of every window whole, the winning game's answers too, and
+    // the game won.
+    void todo_entero_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::newRow("Spanish") << u"es"_s;
+        QTest::newRow("English") << u"en"_s;
+        QTest::newRow("longer and accented") << u"xl"_s; // its orders stay Spanish
+    }
+
+    void todo_entero()
+    {
+        QFETCH(QString, idioma);
+        const CatalogoElegido elegido = ElegirCatalogo({idioma.toStdString(), "", "", "C.UTF-8"});
+        QCOMPARE(elegido.idioma.empty(), idioma == u"es"_s);
+        Programas run(elegido.catalogo);
+        run.Titulo()->findChild<QAction*>(u"autor"_s)->trigger();
+        QStringList cortados = Cortados(run.Titulo()) + Cortados(run.programa->VentanaAutor());
+        Primero* juego = run.Jugar();
+        const QString guion = idioma == u"en"_s ? u"completa_en.txt"_s : u"completa.txt"_s;
+        Ganar(juego, guion, [&] { cortados += Cortados(juego); });
+        QVERIFY(run.programa->VentanaFinal() && run.programa->VentanaFinal()->isVisible());
+        cortados += Cortados(run.programa->VentanaFinal());
+        cortados.removeDuplicates();
+        for (const QString& cortado : std::as_const(cortados))
+            qWarning("cut or overlapping: %s", qPrintable(cortado));
+        QVERIFY(cortados.isEmpty());
     }
 
     void nada_sin_traducir()

@@ -39,9 +39,13 @@ QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto, 
 
 // The free faces that stand in for the Windows ones run a little wider: a
 // one-line label or a button caption that would not fit its box takes a
-// smaller size of its face, so the box stays as the layout gives it. A
-// label may only reach down to one line of its type.
-void Encajar(QWidget* ventana);
+// smaller size of its face, down to four fifths of it, so the box stays as
+// the layout gives it. A label may only reach down to one line of its type.
+// A text longer still, as another language's may be, takes room: a label
+// the free room to its right (AnchoLibre), a caption two lines, and only
+// then a smaller size, down to the smallest readable; a paragraph grows
+// down, and the window with it (Crecer).
+void Encajar(QWidget* ventana, const Pantalla& pantalla);
 
 // Where a window of size `tamano` goes beside `vecina` (right of it, else
 // left of it, `hueco` pixels apart), moved as little as needed to stand

@@ -51,6 +51,8 @@ void Primero::Construir()
     List1->setGeometry(Caja(De("List1").caja));
     List1->setFont(Letra(*De("List1").tipo));
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A line longer than the list, as another language's may be, wraps.
+    List1->setWordWrap(true);
     Label2->setBuddy(List1);
     List1->setAccessibleName(Label2->text());
 
@@ -105,7 +107,7 @@ void Primero::Construir()
         anterior = control;
     }
     List1->setFocus();
-    Encajar(this);
+    Encajar(this, pantalla);
 }
 
 void Primero::showEvent(QShowEvent* evento)

@@ -13,7 +13,13 @@ class Linea final : public QWidget {
 
 public:
     Linea(QWidget* ventana, Trazo trazo);
+
+    // Where it goes.
+    void Poner(Trazo trazo);
 };
 
 // The lines of a window, in the order given.
 QList<Linea*> Trazar(QWidget* ventana, std::span<const Trazo> trazos);
+
+// The lines of a window moved where `trazos` has them, in Trazar's order.
+void Retrazar(QWidget* ventana, std::span<const Trazo> trazos);
