@@ -31,6 +31,23 @@ std::string Caja(const Recuadro& caja)
         {T(caja.izquierda), T(caja.arriba), T(caja.ancho), T(caja.alto)});
 }
 
+// How far a one-line label may run to the right, where a stand-in face, a
+// longer language or a reader's wider spacing makes its text wider than its
+// box: up to the next control beside it, or the edge of its window or
+// frame. Past that it scrolls rather than run over its neighbour.
+int Sitio(const Pantalla& pantalla, const Control& rotulo)
+{
+    const Recuadro& caja = rotulo.caja;
+    int borde = rotulo.dentro.empty() ? pantalla.ancho : Buscar(pantalla, rotulo.dentro).caja.ancho;
+    for (const Control& otro : pantalla.controles) {
+        const Recuadro& suya = otro.caja;
+        if (&otro != &rotulo && otro.dentro == rotulo.dentro && suya.izquierda > caja.izquierda
+            && suya.arriba < caja.arriba + caja.alto && caja.arriba < suya.arriba + suya.alto)
+            borde = std::min(borde, suya.izquierda);
+    }
+    return borde - caja.izquierda;
+}
+
 } // namespace
 
 // Where every view fits at its own size or larger at the browser's text
@@ -83,6 +100,13 @@ std::string Disposicion()
             if (control.clase == Clase::Menu || control.clase == Clase::Opcion)
                 continue;
             ventanas += F("#{}{{{}}}\n", {id, Caja(control.caja)});
+            // A frame's caption takes the top of its box in the browser, not
+            // in the windows: what is inside ends within the frame.
+            if (!control.dentro.empty())
+                ventanas += F("#{}{{max-height:calc(100% - {})}}\n", {id, T(control.caja.arriba)});
+            if (control.clase == Clase::Rotulo)
+                ventanas += F("#{}{{min-width:{};width:max-content;max-width:{};min-height:{};height:auto}}\n",
+                    {id, T(control.caja.ancho), T(Sitio(*pantalla, control)), T(control.caja.alto)});
         }
         for (std::size_t i = 0; i < pantalla->trazos.size(); ++i) {
             const Trazo& t = pantalla->trazos[i];

@@ -156,7 +156,7 @@ const Rejilla tumbado[] = {
         "grid-template-columns:auto minmax(0, 1fr) 58%;grid-template-rows:auto auto auto auto 1fr", {},
         tituloTumbado},
     {PantallaSobreAutor, "grid-template-rows:minmax(0, 1fr);align-content:stretch", "grid-column:2", autorTumbado},
-    {PantallaFinal, "display:block;columns:2;column-gap:calc(4 * var(--hueco))",
+    {PantallaFinal, "display:block;columns:2;column-gap:calc(4 * var(--hueco));flex:none",
         "break-inside:avoid;margin-bottom:var(--hueco)", finalTumbado},
 };
 

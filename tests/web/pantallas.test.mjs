@@ -4,12 +4,18 @@
 // windows' own size; upright phones hold the whole game on one screen after
 // a seven-line dialogue; nothing lies off screen or needs scrolling, nothing
 // is too small to touch, no caption outgrows its box; and no picture is
-// shown coarser than its file allows.
-import { test } from 'node:test';
+// shown coarser than its file allows. With a reader's wider text spacing,
+// and in the long pseudo-language, every text still shows whole.
+import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Cargar, Entorno, Entrar, Jugar, Lineas, Reanudada, ids } from './comun.mjs';
+import { join } from 'node:path';
+import { Abrir as AbrirNavegador, Cargar, Entorno, Entrar, Jugar, Lineas, Reanudada, Servir, ids, raiz } from './comun.mjs';
 
 const entorno = Entorno();
+// The site with the pseudo-languages, which scripts/pruebas-web.sh makes.
+const seudo = {};
+before(async () => { seudo.servidor = await Servir(join(raiz, 'build-web-seudo')); });
+after(() => seudo.servidor?.parar());
 
 // Phones are touched, and their browsers honour the page's viewport.
 const telefono = (ancho, alto, densidad) => ({ ancho, alto, densidad, movil: true });
@@ -33,16 +39,34 @@ const minimo = 24;
 // Device pixels per pixel of a raster picture, at most.
 const nitidez = 1.25;
 
+// The spacing a reader's style sheet may set (WCAG 1.4.12).
+const espaciado = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important;'
+  + ' word-spacing: 0.16em !important } p { margin-bottom: 2em !important }';
+
 // «hablar fray cabronus» in the street: seven lines.
 const dialogo = 'hablar fray cabronus';
 // The street, with the truth serum ready: one order wins.
 const casiGanada = ' 1  0  0  0  0  0  0  0  0  0  0  3  0  0  0  0 \r\n';
 const ganar = 'dale el suero';
 
-async function Abrir(tamano) {
-  return Cargar(entorno.navegador, entorno.servidor.url, {
-    width: tamano.ancho, height: tamano.alto, deviceScaleFactor: tamano.densidad,
-    isMobile: Boolean(tamano.movil), hasTouch: Boolean(tamano.movil),
+// A page at `tamano`, with a reader's text spacing, or in a language
+// (the pseudo-language's site then), where asked; Firefox emulates no phone.
+async function Abrir(tamano, { navegador = entorno.navegador, espaciar = false, idioma = null } = {}) {
+  const movil = Boolean(tamano.movil) && !tamano.sinTacto;
+  return Cargar(navegador, (idioma ? seudo : entorno).servidor.url, {
+    width: tamano.ancho, height: tamano.alto, deviceScaleFactor: tamano.densidad, isMobile: movil, hasTouch: movil,
+  }, async (pagina) => {
+    if (idioma) {
+      await pagina.evaluateOnNewDocument((etiqueta) =>
+        Object.defineProperty(navigator, 'languages', { get: () => [etiqueta] }), idioma);
+    }
+    if (espaciar) {
+      await pagina.evaluateOnNewDocument((css) => addEventListener('DOMContentLoaded', () => {
+        const hoja = document.createElement('style');
+        hoja.textContent = css;
+        document.head.append(hoja);
+      }), espaciado);
+    }
   });
 }
 
@@ -75,7 +99,7 @@ async function Medir(pagina) {
     const nombre = (elemento) => elemento.id || `${elemento.parentElement.id} ${elemento.localName}`;
     // What a scrolling control holds out of its sight is scrolled, not off screen.
     const enDesplazable = (elemento) => {
-      for (let padre = elemento.parentElement; padre !== raiz; padre = padre.parentElement)
+      for (let padre = elemento.parentElement; padre !== raiz.parentElement; padre = padre.parentElement)
         if (getComputedStyle(padre).overflowY !== 'visible') return true;
       return false;
     };
@@ -102,6 +126,60 @@ async function Medir(pagina) {
         : Math.max(width / img.naturalWidth, height / img.naturalHeight);
       return { fichero: img.currentSrc.split('/').pop(), densidad: escala * devicePixelRatio };
     }).filter(({ densidad }) => densidad > nitidez).map(({ fichero, densidad }) => `${fichero} at ${densidad.toFixed(2)}`);
+    // Every text in sight whole: within its own box, or scrolled within a
+    // box that scrolls it; none cut off by a box that clips, none off
+    // screen, and no two over each other (an open menu lies over its view).
+    // Word by word: blanks show nothing, a line's last one may hang past
+    // its box. A line's upper and lower quarters hold at most a script
+    // face's flourishes.
+    const bloque = (elemento) => {
+      while (/^(inline|contents)$/.test(getComputedStyle(elemento).display)) elemento = elemento.parentElement;
+      return elemento;
+    };
+    const dentroDe = (a, b) => a.left >= b.left - 1 && a.right <= b.right + 1 && a.top >= b.top - 1 && a.bottom <= b.bottom + 1;
+    const textos = [];
+    const cortados = new Set();
+    const paseo = document.createTreeWalker(raiz, NodeFilter.SHOW_TEXT);
+    for (let nodo; (nodo = paseo.nextNode());) {
+      if (!nodo.textContent.trim() || !nodo.parentElement.checkVisibility() || nodo.parentElement.closest('.oculto')) continue;
+      const elemento = bloque(nodo.parentElement);
+      const marcos = [];
+      for (let padre = elemento; padre !== raiz.parentElement; padre = padre.parentElement) {
+        if (getComputedStyle(padre).overflow === 'visible') continue;
+        const { left, top } = padre.getBoundingClientRect();
+        const x = left + padre.clientLeft, y = top + padre.clientTop;
+        marcos.push({ padre, desplaza: /auto|scroll/.test(getComputedStyle(padre).overflow),
+          caja: { left: x, top: y, right: x + padre.clientWidth, bottom: y + padre.clientHeight } });
+      }
+      const lineas = [];
+      const palabras = [...nodo.textContent.matchAll(/\S+/g)].flatMap(({ 0: palabra, index }) => {
+        const rango = document.createRange();
+        rango.setStart(nodo, index);
+        rango.setEnd(nodo, index + palabra.length);
+        return [...rango.getClientRects()];
+      });
+      for (const { left, top, right, bottom, height } of palabras) {
+        let linea = { left, right, top: top + height / 4, bottom: bottom - height / 4 };
+        for (const { padre, desplaza, caja } of marcos) {
+          if (!desplaza && !dentroDe(linea, caja)) cortados.add(`${nombre(elemento)} cut off by ${nombre(padre)}`);
+          linea = { left: Math.max(linea.left, caja.left), right: Math.min(linea.right, caja.right),
+            top: Math.max(linea.top, caja.top), bottom: Math.min(linea.bottom, caja.bottom) };
+        }
+        // Scrolled out of sight.
+        if (linea.right <= linea.left || linea.bottom <= linea.top) continue;
+        if (!dentroDe(linea, elemento.getBoundingClientRect())) cortados.add(`${nombre(elemento)} out of its box`);
+        if (!dentroDe(linea, { left: 0, top: 0, right: ancho, bottom: alto })) cortados.add(`${nombre(elemento)} off screen`);
+        lineas.push(linea);
+      }
+      textos.push({ elemento, lineas, menu: Boolean(elemento.closest('[role="menu"]')) });
+    }
+    const cruzan = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 1
+      && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 1;
+    const encima = new Set();
+    textos.forEach((a, i) => textos.slice(i + 1).filter((b) => a.menu === b.menu).forEach((b) => {
+      if (a.lineas.some((linea) => b.lineas.some((otra) => cruzan(linea, otra))))
+        encima.add(`${nombre(a.elemento)} and ${nombre(b.elemento)}`);
+    }));
     const controles = vistos.filter((elemento) => elemento.matches('button, input, [tabindex="0"]'));
     const pequenos = (lado) => controles.filter((control) => {
       const { width, height } = caja(control);
@@ -111,18 +189,21 @@ async function Medir(pagina) {
       ancho, alto,
       desplazable: document.documentElement.scrollWidth > ancho || document.documentElement.scrollHeight > alto,
       caja: caja(dialogo || raiz),
-      fuera, desbordados, borrosas,
+      fuera, desbordados, borrosas, cortados: [...cortados], encima: [...encima],
       pequenos: pequenos(minimo),
       pocoTactiles: pequenos(dedo),
     };
   }, { dedo, minimo, nitidez });
 }
 
-// What every view and message box owes every screen.
-function Comprobar(medida, donde, tamano) {
+// What every view and message box owes every screen. Where the text is
+// wider or longer than the windows', a box may scroll what it can't hold.
+function Comprobar(medida, donde, tamano, holgado = false) {
   assert.ok(!medida.desplazable, `${donde}: the page scrolls`);
   assert.deepEqual(medida.fuera, [], `${donde}: off screen`);
-  assert.deepEqual(medida.desbordados, [], `${donde}: captions outgrow their boxes`);
+  assert.deepEqual(medida.cortados, [], `${donde}: texts cut`);
+  assert.deepEqual(medida.encima, [], `${donde}: texts over each other`);
+  if (!holgado) assert.deepEqual(medida.desbordados, [], `${donde}: captions outgrow their boxes`);
   assert.deepEqual(medida.borrosas, [], `${donde}: device pixels per picture pixel`);
   assert.deepEqual(tamano.movil ? medida.pocoTactiles : medida.pequenos, [], `${donde}: too small to touch`);
   const { left, top, right, bottom, width, height } = medida.caja;
@@ -157,60 +238,80 @@ async function TodoALaVista(pagina) {
   }, ids.Primero);
 }
 
-for (const tamano of tamanos) {
-  const nombre = Nombre(tamano);
+// Every view and message box at `tamano`, as a player meets them.
+async function Recorrer(tamano, opciones = {}) {
   const ajustada = !tamano.movil;
+  const pagina = await Abrir(tamano, opciones);
+  const holgado = Boolean(opciones.espaciar || opciones.idioma);
+  const llenar = (medida, donde) => (ajustada || tamano.tumbado) && Llena(medida, donde);
+  // A message box is centred, and scaled with its view rather than filling the window.
+  const Ver = async (donde, caja = false) => {
+    const medida = await Medir(pagina);
+    Comprobar(medida, donde, tamano, holgado);
+    if (!caja) llenar(medida, donde);
+  };
 
-  test(`every view at ${nombre}`, async () => {
-    const pagina = await Abrir(tamano);
-    const llenar = (medida, donde) => (ajustada || tamano.tumbado) && Llena(medida, donde);
-    // A message box is centred, and scaled with its view rather than filling the window.
-    const Ver = async (donde, caja = false) => {
-      const medida = await Medir(pagina);
-      Comprobar(medida, donde, tamano);
-      if (!caja) llenar(medida, donde);
-    };
+  await Ver('title view');
+  await pagina.click(`#${ids.Principal.archivo}`);
+  await Ver('the Archivo menu');
+  await pagina.click(`#${ids.Principal.acercade}`);
+  await Ver('about box', true);
+  await pagina.keyboard.press('Enter');
+  await pagina.click(`#${ids.Principal.archivo}`);
+  await pagina.click(`#${ids.Principal.autor}`);
+  await Ver('about-the-author view');
+  await pagina.click(`#${ids.SobreAutor.Command1}`);
 
-    await Ver('title view');
-    await pagina.click(`#${ids.Principal.archivo}`);
-    await Ver('the Archivo menu');
-    await pagina.click(`#${ids.Principal.acercade}`);
-    await Ver('about box', true);
-    await pagina.keyboard.press('Enter');
-    await pagina.click(`#${ids.Principal.archivo}`);
-    await pagina.click(`#${ids.Principal.autor}`);
-    await Ver('about-the-author view');
-    await pagina.click(`#${ids.SobreAutor.Command1}`);
+  await Jugar(pagina);
+  await Entrar(pagina, dialogo);
+  assert.equal((await Lineas(pagina)).length, 7);
+  await Ver('game view after a seven-line dialogue');
+  if (!ajustada) assert.deepEqual(await TodoALaVista(pagina), [], 'out of sight after the dialogue');
 
-    await Jugar(pagina);
-    await Entrar(pagina, dialogo);
-    assert.equal((await Lineas(pagina)).length, 7);
-    await Ver('game view after a seven-line dialogue');
-    if (!ajustada) assert.deepEqual(await TodoALaVista(pagina), [], 'out of sight after the dialogue');
-
-    // The goodbye box, with its exclamation mark beside the text.
-    await Entrar(pagina, ':esc');
-    await Ver('goodbye box', true);
-    const signo = await pagina.$eval('#aviso .exclamacion', (icono) => {
-      const caja = icono.getBoundingClientRect();
-      const texto = document.getElementById('aviso-texto').getBoundingClientRect();
-      return { visto: icono.checkVisibility(), oculto: icono.getAttribute('aria-hidden'),
-        antes: caja.right <= texto.left, lado: caja.width };
-    });
-    assert.deepEqual({ ...signo, lado: signo.lado > 0 }, { visto: true, oculto: 'true', antes: true, lado: true });
-    await Promise.all([pagina.waitForNavigation(), pagina.keyboard.press('Enter')]);
-    await pagina.waitForSelector('html[data-listo]');
-
-    await pagina.evaluate((linea) => localStorage.setItem('partida', linea), casiGanada);
-    await Jugar(pagina);
-    await pagina.click(`#${ids.Primero.Cargar}`);
-    await Entrar(pagina, ganar);
-    await pagina.waitForSelector('#Final:not([hidden])');
-    await Ver('ending view');
-    assert.deepEqual(pagina.fallos, []);
-    await pagina.close();
+  // The goodbye box, with its exclamation mark beside the text.
+  await Entrar(pagina, ':esc');
+  await Ver('goodbye box', true);
+  const signo = await pagina.$eval('#aviso .exclamacion', (icono) => {
+    const caja = icono.getBoundingClientRect();
+    const texto = document.getElementById('aviso-texto').getBoundingClientRect();
+    return { visto: icono.checkVisibility(), oculto: icono.getAttribute('aria-hidden'),
+      antes: caja.right <= texto.left, lado: caja.width };
   });
+  assert.deepEqual({ ...signo, lado: signo.lado > 0 }, { visto: true, oculto: 'true', antes: true, lado: true });
+  await Promise.all([pagina.waitForNavigation(), pagina.keyboard.press('Enter')]);
+  await pagina.waitForSelector('html[data-listo]');
+
+  await pagina.evaluate((linea) => localStorage.setItem('partida', linea), casiGanada);
+  await Jugar(pagina);
+  await pagina.click(`#${ids.Primero.Cargar}`);
+  await Entrar(pagina, ganar);
+  await pagina.waitForSelector('#Final:not([hidden])');
+  await Ver('ending view');
+  assert.deepEqual(pagina.fallos, []);
+  await pagina.close();
 }
+
+for (const tamano of tamanos) {
+  test(`every view at ${Nombre(tamano)}`, () => Recorrer(tamano));
+  test(`every view at ${Nombre(tamano)} with a reader's text spacing`, () => Recorrer(tamano, { espaciar: true }));
+}
+
+// Every text about 40% longer, and accented.
+const grandeYTelefono = [tamanos[0], telefono(360, 740, 3)];
+for (const tamano of grandeYTelefono)
+  test(`every view in the long pseudo-language at ${Nombre(tamano)}`, () => Recorrer(tamano, { idioma: 'xl' }));
+
+describe('firefox', () => {
+  const firefox = {};
+  before(async () => { firefox.navegador = await AbrirNavegador({ motor: 'firefox' }); });
+  after(() => firefox.navegador?.close());
+  for (const tamano of grandeYTelefono.map((tamano) => ({ ...tamano, sinTacto: true }))) {
+    test(`every view at ${Nombre(tamano)} with a reader's text spacing`,
+      () => Recorrer(tamano, { navegador: firefox.navegador, espaciar: true }));
+    test(`every view in the long pseudo-language at ${Nombre(tamano)}`,
+      () => Recorrer(tamano, { navegador: firefox.navegador, idioma: 'xl' }));
+  }
+});
 
 // The windows' own size doesn't fit a phone: the menu doesn't offer it,
 // and its arrows go past it.
