@@ -110,11 +110,15 @@ std::string Disposicion()
         }
         for (std::size_t i = 0; i < pantalla->trazos.size(); ++i) {
             const Trazo& t = pantalla->trazos[i];
-            // Both ends drawn, as a pen one pixel wide draws them.
+            // Both ends drawn, as a pen one pixel wide draws them: a border
+            // one pixel thick, which forced colours keep, as they would not
+            // a background.
             const int x = std::min(t.x1, t.x2), y = std::min(t.y1, t.y2);
-            ventanas += F("#{} .trazo:nth-child({} of .trazo){{{}}}\n",
-                {area, N(i + 1),
-                    Caja({x, y, std::max(t.x1, t.x2) - x + twipsPorPixel, std::max(t.y1, t.y2) - y + twipsPorPixel})});
+            const bool travesano = t.y1 == t.y2;
+            const int largo = travesano ? std::max(t.x1, t.x2) - x : std::max(t.y1, t.y2) - y;
+            ventanas += F("#{} .trazo:nth-child({} of .trazo){{left:{};top:{};{}:{};{}:0;border-{}-width:{}}}\n",
+                {area, N(i + 1), T(x), T(y), travesano ? "width" : "height", T(largo + twipsPorPixel),
+                    travesano ? "height" : "width", travesano ? "top" : "left", T(twipsPorPixel)});
         }
     }
     return css + "@media " + Ajustable() + "{\n" + ventanas + "}\n";
