@@ -24,11 +24,12 @@ int AltoDeVista(const Pantalla& pantalla)
     return pantalla.alto + (conMenu ? altoMenu : 0);
 }
 
-// A box where the windows have it, scaled with its view.
-std::string Caja(const Recuadro& caja)
+// A box where the windows have it, scaled with its view; "min-" makes it
+// grow with its content.
+std::string Caja(const Recuadro& caja, std::string_view al = {})
 {
-    return F("left:{};top:{};width:{};height:{}",
-        {T(caja.izquierda), T(caja.arriba), T(caja.ancho), T(caja.alto)});
+    return F("left:{0};top:{1};{4}width:{2};{4}height:{3}",
+        {T(caja.izquierda), T(caja.arriba), T(caja.ancho), T(caja.alto), std::string(al)});
 }
 
 // How far a one-line label may run to the right, where a stand-in face, a
@@ -99,27 +100,25 @@ std::string Disposicion()
                 css += F("#{}{{color:var(--sombra)}}\n", {id});
             if (control.clase == Clase::Menu || control.clase == Clase::Opcion)
                 continue;
-            ventanas += F("#{}{{{}}}\n", {id, Caja(control.caja)});
+            if (control.clase == Clase::Rotulo)
+                ventanas += F("#{}{{{};max-width:{}}}\n", {id, Caja(control.caja, "min-"), T(Sitio(*pantalla, control))});
+            else
+                ventanas += F("#{}{{{}}}\n", {id, Caja(control.caja)});
             // A frame's caption takes the top of its box in the browser, not
             // in the windows: what is inside ends within the frame.
             if (!control.dentro.empty())
                 ventanas += F("#{}{{max-height:calc(100% - {})}}\n", {id, T(control.caja.arriba)});
-            if (control.clase == Clase::Rotulo)
-                ventanas += F("#{}{{min-width:{};width:max-content;max-width:{};min-height:{};height:auto}}\n",
-                    {id, T(control.caja.ancho), T(Sitio(*pantalla, control)), T(control.caja.alto)});
         }
         for (std::size_t i = 0; i < pantalla->trazos.size(); ++i) {
             const Trazo& t = pantalla->trazos[i];
-            // Both ends drawn, as a pen one pixel wide draws them: a border
-            // one pixel thick, which forced colours keep, as they would not
-            // a background.
+            // A line is drawn by the top and left borders of a box of no
+            // height or no width (estilo.css), both ends, as a pen one pixel
+            // wide draws them: forced colours keep a border, not a
+            // background.
             const int x = std::min(t.x1, t.x2), y = std::min(t.y1, t.y2);
-            const bool travesano = t.y1 == t.y2;
-            const int largo = travesano ? std::max(t.x1, t.x2) - x : std::max(t.y1, t.y2) - y;
-            ventanas += F("#{} .trazo:nth-child({} of .trazo){{left:{};top:{};{}:{};{}:0;border-{}-width:{}}}\n",
-                {area, N(i + 1), T(x), T(y), travesano ? "width" : "height", T(largo + twipsPorPixel),
-                    travesano ? "height" : "width", travesano ? "top" : "left", T(twipsPorPixel)});
+            ventanas += F("#{} .trazo:nth-child({} of .trazo){{{}}}\n",
+                {area, N(i + 1), Caja({x, y, std::max(t.x1, t.x2) - x, std::max(t.y1, t.y2) - y})});
         }
     }
-    return css + "@media " + Ajustable() + "{\n" + ventanas + "}\n";
+    return css + "@media " + Ajustable() + "{\n.rotulo{width:max-content}\n" + ventanas + "}\n";
 }

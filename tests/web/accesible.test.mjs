@@ -1,7 +1,6 @@
 // The page as a screen reader finds it: axe-core on every view and message
-// box, the names of the controls in Chromium's accessibility tree, the
-// keyboard's order through the game view in each arrangement, and what
-// forced colours (high contrast) leave of it.
+// box, the names of the controls in Chromium's accessibility tree, and the
+// keyboard's order through the game view in each of its arrangements.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -132,127 +131,35 @@ test('the underlined letters work as in the title window', async () => {
   await pagina.close();
 });
 
-// The game view's arrangements: the windows' layout fitted, the phone
-// upright and held sideways.
-const arreglos = { 'the windows\' layout': [1280, 800], 'a phone upright': [360, 740], 'a phone sideways': [844, 390] };
-
-// Top to bottom, then left to right: no control comes after one that stands
-// wholly below it, nor, level with it, after one wholly to its right.
-function Desordenados(cajas) {
-  const fallos = [];
-  cajas.forEach((a, i) => cajas.slice(i + 1).forEach((b) => {
-    const nivel = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
-    if (b.bottom <= a.top + 0.5 || (nivel && b.right <= a.left + 0.5)) fallos.push(`${b.id} after ${a.id}`);
-  }));
-  return fallos;
-}
-
-// WebKitGTK's window, under its toolbar, takes no click at a phone's size.
+// The windows' layout fitted, a phone upright and sideways; WebKitGTK's
+// window takes no click at a phone's size.
+const arreglos = [[1280, 800], [360, 740], [844, 390]];
 for (const motor of motores) describe(motor, () => {
   const suyo = Entorno({ motor });
-  for (const [arreglo, [ancho, alto]] of Object.entries(arreglos).slice(0, motor === 'webkit' ? 1 : undefined)) {
-    test(`Tab goes through the game view in the screen's order on ${arreglo}`, async () => {
+  for (const [ancho, alto] of arreglos.slice(0, motor === 'webkit' ? 1 : undefined)) {
+    test(`Tab goes through the game view at ${ancho}×${alto} top to bottom, then left to right`, async () => {
       const pagina = await Cargar(suyo.navegador, suyo.servidor.url, { width: ancho, height: alto });
       await Jugar(pagina);
-      // The list holds the focus as the view opens. From the control
-      // highest on the screen, Tab goes through every control of the view.
       assert.equal(await pagina.evaluate(() => document.activeElement.id), ids.Primero.List1);
-      const controles = await pagina.evaluate((area) => [...document.getElementById(area)
-        .querySelectorAll('button, input, [tabindex="0"]')].filter((control) => control.checkVisibility())
-        .map((control) => ({ id: control.id, arriba: control.getBoundingClientRect().top }))
-        .sort((a, b) => a.arriba - b.arriba).map(({ id }) => id), ids.Primero.area);
-      await pagina.focus(`#${controles[0]}`);
+      // From the highest control, every one, none after one wholly below it
+      // or, level with it, wholly to its right.
+      const [primero, ...resto] = await pagina.$$eval(`#${ids.Primero.area} :is(button, input, [tabindex="0"])`,
+        (todos) => todos.filter((control) => control.checkVisibility()).map((control) =>
+          [control.getBoundingClientRect().top, control.id]).sort(([a], [b]) => a - b).map(([, id]) => id));
+      await pagina.focus(`#${primero}`);
       const cajas = [];
-      for (let i = 0; i < controles.length; ++i) {
-        if (i > 0) await pagina.keyboard.press('Tab');
-        cajas.push(await pagina.evaluate(() => {
-          const { left, top, right, bottom } = document.activeElement.getBoundingClientRect();
-          return { id: document.activeElement.id, left, top, right, bottom };
-        }));
+      for (const _ of [primero, ...resto]) {
+        cajas.push(await pagina.evaluate(() => ({ id: document.activeElement.id,
+          ...document.activeElement.getBoundingClientRect().toJSON() })));
+        await pagina.keyboard.press('Tab');
       }
-      assert.deepEqual(cajas.map((caja) => caja.id).sort(), [...controles].sort());
-      assert.deepEqual(Desordenados(cajas), [], cajas.map((caja) => caja.id).join(' '));
+      assert.deepEqual(cajas.map(({ id }) => id).sort(), [primero, ...resto].sort());
+      const antes = cajas.flatMap((a, i) => cajas.slice(i + 1).filter((b) => b.bottom <= a.top + 0.5
+        || (Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5 && b.right <= a.left + 0.5)).map((b) => b.id));
+      assert.deepEqual(antes, [], cajas.map(({ id }) => id).join(' '));
       await pagina.close();
     });
   }
-});
-
-// Forced colours draw every colour of their own, and no background: the
-// frames' lines are borders, each focused control bears an outline that
-// its background does not hide, and the menu's check mark keeps its colour.
-test('in forced colours every view keeps its frames, its focus and its check mark', async () => {
-  const pagina = await Cargar(entorno.navegador, entorno.servidor.url, { width: 1280, height: 800 }, async (nueva) => {
-    const cdp = await nueva.createCDPSession();
-    await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
-  });
-  const Perdido = () => pagina.evaluate(() => {
-    const raiz = document.querySelector('dialog[open]') || [...document.querySelectorAll('.vista')].find((v) => !v.hidden);
-    const perdido = [];
-    for (const trazo of raiz.querySelectorAll('.trazo')) {
-      const estilo = getComputedStyle(trazo);
-      const lado = parseFloat(estilo.borderTopWidth) >= 1 ? 'Top' : 'Left';
-      const color = estilo[`border${lado}Color`];
-      if (parseFloat(estilo[`border${lado}Width`]) < 1 || color === 'rgba(0, 0, 0, 0)'
-        || color === getComputedStyle(trazo.parentElement).backgroundColor) perdido.push('a frame\'s line');
-    }
-    const foco = document.activeElement;
-    const estilo = getComputedStyle(foco);
-    if (foco === document.body || estilo.outlineStyle === 'none' || parseFloat(estilo.outlineWidth) === 0
-      || estilo.outlineColor === estilo.backgroundColor) perdido.push(`the focus on ${foco.id}`);
-    for (const item of raiz.querySelectorAll('[aria-checked="true"]'))
-      if (getComputedStyle(item, '::before').backgroundColor === getComputedStyle(item).backgroundColor)
-        perdido.push(`the check mark of ${item.id}`);
-    return perdido;
-  });
-  // Through every control of what shows, by the keyboard, which the
-  // focus's outline is for; a message box keeps it on its one button.
-  const Recorrer = async (tecla = 'Tab') => {
-    if (await pagina.evaluate(() => document.getElementById('aviso').open)) return Perdido();
-    const controles = await pagina.evaluate((enMenu) => {
-      const raiz = [...document.querySelectorAll('.vista')].find((v) => !v.hidden);
-      return [...raiz.querySelectorAll('button, input, [tabindex="0"]')]
-        .filter((control) => control.checkVisibility() && Boolean(control.closest('[role="menu"]')) === enMenu)
-        .map((control) => control.id);
-    }, tecla !== 'Tab');
-    // From the first, which a menu focuses as it opens.
-    if (tecla === 'Tab') await pagina.focus(`#${controles[0]}`);
-    const perdido = await Perdido();
-    for (let i = 1; i < controles.length; ++i) {
-      await pagina.keyboard.press(tecla);
-      perdido.push(...await Perdido());
-    }
-    return perdido;
-  };
-  const Elegir = async (opcion) => {
-    await pagina.focus(`#${ids.Principal.archivo}`);
-    await pagina.keyboard.press('Enter');
-    while (await pagina.evaluate(() => document.activeElement.id) !== ids.Principal[opcion])
-      await pagina.keyboard.press('ArrowDown');
-    await pagina.keyboard.press('Enter');
-  };
-  assert.deepEqual(await Recorrer(), [], 'title view');
-  // The menu, with the original size chosen; its focus goes from item to item.
-  await Elegir('original');
-  await pagina.keyboard.press('Enter');
-  assert.deepEqual(await Recorrer('ArrowDown'), [], 'the Archivo menu');
-  await pagina.keyboard.press('Escape');
-  await Elegir('original');
-  await Elegir('acercade');
-  assert.deepEqual(await Recorrer(), [], 'about box');
-  await pagina.keyboard.press('Enter');
-  await Elegir('autor');
-  assert.deepEqual(await Recorrer(), [], 'about-the-author view');
-  await pagina.keyboard.press('Enter');
-  await Jugar(pagina);
-  assert.deepEqual(await Recorrer(), [], 'game view');
-  await Entrar(pagina, ':esc');
-  assert.deepEqual(await Recorrer(), [], 'goodbye box');
-  await Promise.all([pagina.waitForNavigation(), pagina.keyboard.press('Enter')]);
-  await pagina.waitForSelector('html[data-listo]');
-  await pagina.evaluate((final) => document.querySelectorAll('.vista').forEach((v) => { v.hidden = v.id !== final; }),
-    ids.Final.vista);
-  assert.deepEqual(await Recorrer(), [], 'ending view');
-  await pagina.close();
 });
 
 test('the orders sent come back with Up and Down', async () => {

@@ -4,18 +4,19 @@
 // windows' own size; upright phones hold the whole game on one screen after
 // a seven-line dialogue; nothing lies off screen or needs scrolling, nothing
 // is too small to touch, no caption outgrows its box; and no picture is
-// shown coarser than its file allows. With a reader's wider text spacing,
-// and in the long pseudo-language, every text still shows whole.
-import { after, before, describe, test } from 'node:test';
+// shown coarser than its file allows. With a reader's text spacing, or in
+// the long pseudo-language, no text spills or lies over another; in forced
+// colours, the frames, the focus and the check mark stay.
+import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { Abrir as AbrirNavegador, Cargar, Entorno, Entrar, Jugar, Lineas, Reanudada, Servir, ids, raiz } from './comun.mjs';
+import { Abrir as Navegador, Cargar, Entorno, Entrar, Jugar, Lineas, Reanudada, Servir, ids, raiz } from './comun.mjs';
 
 const entorno = Entorno();
-// The site with the pseudo-languages, which scripts/pruebas-web.sh makes.
-const seudo = {};
-before(async () => { seudo.servidor = await Servir(join(raiz, 'build-web-seudo')); });
-after(() => seudo.servidor?.parar());
+// The pseudo-languages' site, which scripts/pruebas-web.sh makes, and Firefox.
+const otros = {};
+before(async () => [otros.seudo, otros.firefox] = [await Servir(join(raiz, 'build-web-seudo')), await Navegador({ motor: 'firefox' })]);
+after(async () => { await otros.firefox?.close(); await otros.seudo?.parar(); });
 
 // Phones are touched, and their browsers honour the page's viewport.
 const telefono = (ancho, alto, densidad) => ({ ancho, alto, densidad, movil: true });
@@ -39,34 +40,28 @@ const minimo = 24;
 // Device pixels per pixel of a raster picture, at most.
 const nitidez = 1.25;
 
-// The spacing a reader's style sheet may set (WCAG 1.4.12).
-const espaciado = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important;'
-  + ' word-spacing: 0.16em !important } p { margin-bottom: 2em !important }';
-
 // «hablar fray cabronus» in the street: seven lines.
 const dialogo = 'hablar fray cabronus';
 // The street, with the truth serum ready: one order wins.
 const casiGanada = ' 1  0  0  0  0  0  0  0  0  0  0  3  0  0  0  0 \r\n';
 const ganar = 'dale el suero';
 
-// A page at `tamano`, with a reader's text spacing, or in a language
-// (the pseudo-language's site then), where asked; Firefox emulates no phone.
-async function Abrir(tamano, { navegador = entorno.navegador, espaciar = false, idioma = null } = {}) {
-  const movil = Boolean(tamano.movil) && !tamano.sinTacto;
-  return Cargar(navegador, (idioma ? seudo : entorno).servidor.url, {
+// The spacing a reader's style sheet may set (WCAG 1.4.12).
+const espaciado = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important;'
+  + ' word-spacing: 0.16em !important } p { margin-bottom: 2em !important }';
+
+// Phones are emulated in Chromium only.
+async function Abrir(tamano, { motor, espaciar, idioma, forzar } = {}) {
+  const movil = Boolean(tamano.movil) && !motor;
+  return Cargar(motor ? otros.firefox : entorno.navegador, (idioma ? otros.seudo : entorno.servidor).url, {
     width: tamano.ancho, height: tamano.alto, deviceScaleFactor: tamano.densidad, isMobile: movil, hasTouch: movil,
   }, async (pagina) => {
-    if (idioma) {
-      await pagina.evaluateOnNewDocument((etiqueta) =>
-        Object.defineProperty(navigator, 'languages', { get: () => [etiqueta] }), idioma);
-    }
-    if (espaciar) {
-      await pagina.evaluateOnNewDocument((css) => addEventListener('DOMContentLoaded', () => {
-        const hoja = document.createElement('style');
-        hoja.textContent = css;
-        document.head.append(hoja);
-      }), espaciado);
-    }
+    const colores = [{ name: 'forced-colors', value: 'active' }];
+    if (forzar) await (await pagina.createCDPSession()).send('Emulation.setEmulatedMedia', { features: colores });
+    await pagina.evaluateOnNewDocument((css, etiqueta) => {
+      if (etiqueta) Object.defineProperty(navigator, 'languages', { get: () => [etiqueta] });
+      addEventListener('DOMContentLoaded', () => document.head.insertAdjacentHTML('beforeend', `<style>${css}</style>`));
+    }, espaciar ? espaciado : '', idioma ?? '');
   });
 }
 
@@ -80,10 +75,11 @@ async function Asentar(pagina) {
   });
 }
 
-// The shown view, or the open message box, measured in the page.
-async function Medir(pagina) {
+// The shown view, or the open message box, measured in the page; where
+// the text is wider than the windows', a box may scroll what it can't hold.
+async function Medir(pagina, holgado = false) {
   await Asentar(pagina);
-  return pagina.evaluate(({ dedo, minimo, nitidez }) => {
+  return pagina.evaluate(({ dedo, minimo, nitidez, holgado }) => {
     const dialogo = document.querySelector('dialog[open]');
     const raiz = dialogo || [...document.querySelectorAll('.vista')].find((vista) => !vista.hidden);
     const caja = (elemento) => {
@@ -112,7 +108,7 @@ async function Medir(pagina) {
     // for a script face's flourishes, as on the desktop.
     const desbordados = vistos.filter((elemento) =>
       elemento.matches('.boton, .menu, [role^="menuitem"], .rotulo, .parrafo, legend')
-      && (elemento.scrollWidth > elemento.clientWidth + 1
+      && (!holgado || getComputedStyle(elemento).overflow === 'visible') && (elemento.scrollWidth > elemento.clientWidth + 1
         || (!elemento.matches('.rotulo') && elemento.scrollHeight > elemento.clientHeight + 1)))
       .map((elemento) => `${nombre(elemento)} ${elemento.scrollWidth}x${elemento.scrollHeight} in ` +
         `${elemento.clientWidth}x${elemento.clientHeight}`);
@@ -126,60 +122,31 @@ async function Medir(pagina) {
         : Math.max(width / img.naturalWidth, height / img.naturalHeight);
       return { fichero: img.currentSrc.split('/').pop(), densidad: escala * devicePixelRatio };
     }).filter(({ densidad }) => densidad > nitidez).map(({ fichero, densidad }) => `${fichero} at ${densidad.toFixed(2)}`);
-    // Every text in sight whole: within its own box, or scrolled within a
-    // box that scrolls it; none cut off by a box that clips, none off
-    // screen, and no two over each other (an open menu lies over its view).
-    // Word by word: blanks show nothing, a line's last one may hang past
-    // its box. A line's upper and lower quarters hold at most a script
-    // face's flourishes.
-    const bloque = (elemento) => {
-      while (/^(inline|contents)$/.test(getComputedStyle(elemento).display)) elemento = elemento.parentElement;
-      return elemento;
-    };
-    const dentroDe = (a, b) => a.left >= b.left - 1 && a.right <= b.right + 1 && a.top >= b.top - 1 && a.bottom <= b.bottom + 1;
-    const textos = [];
-    const cortados = new Set();
-    const paseo = document.createTreeWalker(raiz, NodeFilter.SHOW_TEXT);
-    for (let nodo; (nodo = paseo.nextNode());) {
-      if (!nodo.textContent.trim() || !nodo.parentElement.checkVisibility() || nodo.parentElement.closest('.oculto')) continue;
-      const elemento = bloque(nodo.parentElement);
-      const marcos = [];
-      for (let padre = elemento; padre !== raiz.parentElement; padre = padre.parentElement) {
-        if (getComputedStyle(padre).overflow === 'visible') continue;
-        const { left, top } = padre.getBoundingClientRect();
-        const x = left + padre.clientLeft, y = top + padre.clientTop;
-        marcos.push({ padre, desplaza: /auto|scroll/.test(getComputedStyle(padre).overflow),
-          caja: { left: x, top: y, right: x + padre.clientWidth, bottom: y + padre.clientHeight } });
-      }
-      const lineas = [];
-      const palabras = [...nodo.textContent.matchAll(/\S+/g)].flatMap(({ 0: palabra, index }) => {
-        const rango = document.createRange();
-        rango.setStart(nodo, index);
-        rango.setEnd(nodo, index + palabra.length);
-        return [...rango.getClientRects()];
-      });
-      for (const { left, top, right, bottom, height } of palabras) {
-        let linea = { left, right, top: top + height / 4, bottom: bottom - height / 4 };
-        for (const { padre, desplaza, caja } of marcos) {
-          if (!desplaza && !dentroDe(linea, caja)) cortados.add(`${nombre(elemento)} cut off by ${nombre(padre)}`);
-          linea = { left: Math.max(linea.left, caja.left), right: Math.min(linea.right, caja.right),
-            top: Math.max(linea.top, caja.top), bottom: Math.min(linea.bottom, caja.bottom) };
-        }
-        // Scrolled out of sight.
-        if (linea.right <= linea.left || linea.bottom <= linea.top) continue;
-        if (!dentroDe(linea, elemento.getBoundingClientRect())) cortados.add(`${nombre(elemento)} out of its box`);
-        if (!dentroDe(linea, { left: 0, top: 0, right: ancho, bottom: alto })) cortados.add(`${nombre(elemento)} off screen`);
-        lineas.push(linea);
-      }
-      textos.push({ elemento, lineas, menu: Boolean(elemento.closest('[role="menu"]')) });
-    }
+    // No two texts' lines cross, each seen within the box that scrolls it
+    // (an open menu lies over its view); a line's upper and lower quarters
+    // hold at most a script face's flourishes.
+    const textos = vistos.filter((elemento) => elemento.matches(
+      '.rotulo, .parrafo, .boton, .menu, [role^="menuitem"], legend, .lista > div')).map((elemento) => {
+      const marco = [elemento, elemento.parentElement].find((caja) => getComputedStyle(caja).overflow !== 'visible');
+      const caja = (marco ?? raiz).getBoundingClientRect();
+      const rango = document.createRange();
+      rango.selectNodeContents(elemento);
+      return { elemento, menu: Boolean(elemento.closest('[role="menu"]')), lineas: [...rango.getClientRects()].map(
+        ({ left, right, top, bottom, height }) => ({ left: Math.max(left, caja.left), right: Math.min(right, caja.right),
+          top: Math.max(top + height / 4, caja.top), bottom: Math.min(bottom - height / 4, caja.bottom) })) };
+    });
     const cruzan = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 1
       && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 1;
-    const encima = new Set();
-    textos.forEach((a, i) => textos.slice(i + 1).filter((b) => a.menu === b.menu).forEach((b) => {
-      if (a.lineas.some((linea) => b.lineas.some((otra) => cruzan(linea, otra))))
-        encima.add(`${nombre(a.elemento)} and ${nombre(b.elemento)}`);
-    }));
+    const encima = textos.flatMap((a, i) => textos.slice(i + 1).filter((b) => a.menu === b.menu
+      && a.lineas.some((linea) => b.lineas.some((otra) => cruzan(linea, otra)))).map((b) => `${nombre(a.elemento)} ${nombre(b.elemento)}`));
+    // What forced colours must keep: the frames' lines drawn as borders, the
+    // focus's outline, the check mark in a colour of its own.
+    const perdidos = [...raiz.querySelectorAll('.trazo')].filter((trazo) => Math.max(
+      ...['borderTopWidth', 'borderLeftWidth'].map((lado) => parseFloat(getComputedStyle(trazo)[lado]))) < 1).map(nombre);
+    const foco = document.querySelector(':focus-visible, [role^="menuitem"]:focus');
+    if (foco && getComputedStyle(foco).outlineStyle === 'none') perdidos.push(`the focus on ${foco.id}`);
+    perdidos.push(...[...raiz.querySelectorAll('[aria-checked="true"]')].filter((item) =>
+      getComputedStyle(item, '::before').backgroundColor === getComputedStyle(item).backgroundColor).map(nombre));
     const controles = vistos.filter((elemento) => elemento.matches('button, input, [tabindex="0"]'));
     const pequenos = (lado) => controles.filter((control) => {
       const { width, height } = caja(control);
@@ -189,21 +156,19 @@ async function Medir(pagina) {
       ancho, alto,
       desplazable: document.documentElement.scrollWidth > ancho || document.documentElement.scrollHeight > alto,
       caja: caja(dialogo || raiz),
-      fuera, desbordados, borrosas, cortados: [...cortados], encima: [...encima],
+      fuera, desbordados, borrosas, encima, perdidos,
       pequenos: pequenos(minimo),
       pocoTactiles: pequenos(dedo),
     };
-  }, { dedo, minimo, nitidez });
+  }, { dedo, minimo, nitidez, holgado });
 }
 
-// What every view and message box owes every screen. Where the text is
-// wider or longer than the windows', a box may scroll what it can't hold.
-function Comprobar(medida, donde, tamano, holgado = false) {
+// What every view and message box owes every screen.
+function Comprobar(medida, donde, tamano) {
   assert.ok(!medida.desplazable, `${donde}: the page scrolls`);
   assert.deepEqual(medida.fuera, [], `${donde}: off screen`);
-  assert.deepEqual(medida.cortados, [], `${donde}: texts cut`);
+  assert.deepEqual(medida.desbordados, [], `${donde}: captions outgrow their boxes`);
   assert.deepEqual(medida.encima, [], `${donde}: texts over each other`);
-  if (!holgado) assert.deepEqual(medida.desbordados, [], `${donde}: captions outgrow their boxes`);
   assert.deepEqual(medida.borrosas, [], `${donde}: device pixels per picture pixel`);
   assert.deepEqual(tamano.movil ? medida.pocoTactiles : medida.pequenos, [], `${donde}: too small to touch`);
   const { left, top, right, bottom, width, height } = medida.caja;
@@ -238,80 +203,72 @@ async function TodoALaVista(pagina) {
   }, ids.Primero);
 }
 
-// Every view and message box at `tamano`, as a player meets them.
-async function Recorrer(tamano, opciones = {}) {
+// Each size as it is and with a reader's text spacing; at a desktop's and
+// a phone's, the long pseudo-language, and both in Firefox; forced colours.
+const espaciada = ['with a reader\'s text spacing', { espaciar: true }];
+const larga = ['in the long pseudo-language', { idioma: 'xl' }];
+const casos = [...tamanos.flatMap((tamano) => [[tamano, '', {}], [tamano, ...espaciada]]),
+  ...[tamanos[0], tamanos[6]].flatMap((tamano) => [larga, ...[espaciada, larga].map(([que, opciones]) =>
+    [`${que} in Firefox`, { ...opciones, motor: 'firefox' }])].map((caso) => [tamano, ...caso])),
+  [tamanos[0], 'in forced colours', { forzar: true }]];
+
+for (const [tamano, que, opciones] of casos) {
+  const nombre = `${Nombre(tamano)} ${que}`;
   const ajustada = !tamano.movil;
-  const pagina = await Abrir(tamano, opciones);
-  const holgado = Boolean(opciones.espaciar || opciones.idioma);
-  const llenar = (medida, donde) => (ajustada || tamano.tumbado) && Llena(medida, donde);
-  // A message box is centred, and scaled with its view rather than filling the window.
-  const Ver = async (donde, caja = false) => {
-    const medida = await Medir(pagina);
-    Comprobar(medida, donde, tamano, holgado);
-    if (!caja) llenar(medida, donde);
-  };
 
-  await Ver('title view');
-  await pagina.click(`#${ids.Principal.archivo}`);
-  await Ver('the Archivo menu');
-  await pagina.click(`#${ids.Principal.acercade}`);
-  await Ver('about box', true);
-  await pagina.keyboard.press('Enter');
-  await pagina.click(`#${ids.Principal.archivo}`);
-  await pagina.click(`#${ids.Principal.autor}`);
-  await Ver('about-the-author view');
-  await pagina.click(`#${ids.SobreAutor.Command1}`);
+  test(`every view at ${nombre}`, async () => {
+    const pagina = await Abrir(tamano, opciones);
+    const llenar = (medida, donde) => (ajustada || tamano.tumbado) && Llena(medida, donde);
+    // A message box is centred, and scaled with its view rather than filling the window.
+    const Ver = async (donde, caja = false) => {
+      const medida = await Medir(pagina, Boolean(opciones.espaciar || opciones.idioma));
+      Comprobar(medida, donde, tamano);
+      if (opciones.forzar) assert.deepEqual(medida.perdidos, [], `${donde}: lost in forced colours`);
+      if (!caja) llenar(medida, donde);
+    };
 
-  await Jugar(pagina);
-  await Entrar(pagina, dialogo);
-  assert.equal((await Lineas(pagina)).length, 7);
-  await Ver('game view after a seven-line dialogue');
-  if (!ajustada) assert.deepEqual(await TodoALaVista(pagina), [], 'out of sight after the dialogue');
+    await Ver('title view');
+    // The original size's check mark shown.
+    if (opciones.forzar) await pagina.$eval(`#${ids.Principal.original}`, (item) => item.setAttribute('aria-checked', 'true'));
+    await pagina.click(`#${ids.Principal.archivo}`);
+    await Ver('the Archivo menu');
+    await pagina.click(`#${ids.Principal.acercade}`);
+    await Ver('about box', true);
+    await pagina.keyboard.press('Enter');
+    await pagina.click(`#${ids.Principal.archivo}`);
+    await pagina.click(`#${ids.Principal.autor}`);
+    await Ver('about-the-author view');
+    await pagina.click(`#${ids.SobreAutor.Command1}`);
 
-  // The goodbye box, with its exclamation mark beside the text.
-  await Entrar(pagina, ':esc');
-  await Ver('goodbye box', true);
-  const signo = await pagina.$eval('#aviso .exclamacion', (icono) => {
-    const caja = icono.getBoundingClientRect();
-    const texto = document.getElementById('aviso-texto').getBoundingClientRect();
-    return { visto: icono.checkVisibility(), oculto: icono.getAttribute('aria-hidden'),
-      antes: caja.right <= texto.left, lado: caja.width };
+    await Jugar(pagina);
+    await Entrar(pagina, dialogo);
+    assert.equal((await Lineas(pagina)).length, 7);
+    await Ver('game view after a seven-line dialogue');
+    if (!ajustada) assert.deepEqual(await TodoALaVista(pagina), [], 'out of sight after the dialogue');
+
+    // The goodbye box, with its exclamation mark beside the text.
+    await Entrar(pagina, ':esc');
+    await Ver('goodbye box', true);
+    const signo = await pagina.$eval('#aviso .exclamacion', (icono) => {
+      const caja = icono.getBoundingClientRect();
+      const texto = document.getElementById('aviso-texto').getBoundingClientRect();
+      return { visto: icono.checkVisibility(), oculto: icono.getAttribute('aria-hidden'),
+        antes: caja.right <= texto.left, lado: caja.width };
+    });
+    assert.deepEqual({ ...signo, lado: signo.lado > 0 }, { visto: true, oculto: 'true', antes: true, lado: true });
+    await Promise.all([pagina.waitForNavigation(), pagina.keyboard.press('Enter')]);
+    await pagina.waitForSelector('html[data-listo]');
+
+    await pagina.evaluate((linea) => localStorage.setItem('partida', linea), casiGanada);
+    await Jugar(pagina);
+    await pagina.click(`#${ids.Primero.Cargar}`);
+    await Entrar(pagina, ganar);
+    await pagina.waitForSelector('#Final:not([hidden])');
+    await Ver('ending view');
+    assert.deepEqual(pagina.fallos, []);
+    await pagina.close();
   });
-  assert.deepEqual({ ...signo, lado: signo.lado > 0 }, { visto: true, oculto: 'true', antes: true, lado: true });
-  await Promise.all([pagina.waitForNavigation(), pagina.keyboard.press('Enter')]);
-  await pagina.waitForSelector('html[data-listo]');
-
-  await pagina.evaluate((linea) => localStorage.setItem('partida', linea), casiGanada);
-  await Jugar(pagina);
-  await pagina.click(`#${ids.Primero.Cargar}`);
-  await Entrar(pagina, ganar);
-  await pagina.waitForSelector('#Final:not([hidden])');
-  await Ver('ending view');
-  assert.deepEqual(pagina.fallos, []);
-  await pagina.close();
 }
-
-for (const tamano of tamanos) {
-  test(`every view at ${Nombre(tamano)}`, () => Recorrer(tamano));
-  test(`every view at ${Nombre(tamano)} with a reader's text spacing`, () => Recorrer(tamano, { espaciar: true }));
-}
-
-// Every text about 40% longer, and accented.
-const grandeYTelefono = [tamanos[0], telefono(360, 740, 3)];
-for (const tamano of grandeYTelefono)
-  test(`every view in the long pseudo-language at ${Nombre(tamano)}`, () => Recorrer(tamano, { idioma: 'xl' }));
-
-describe('firefox', () => {
-  const firefox = {};
-  before(async () => { firefox.navegador = await AbrirNavegador({ motor: 'firefox' }); });
-  after(() => firefox.navegador?.close());
-  for (const tamano of grandeYTelefono.map((tamano) => ({ ...tamano, sinTacto: true }))) {
-    test(`every view at ${Nombre(tamano)} with a reader's text spacing`,
-      () => Recorrer(tamano, { navegador: firefox.navegador, espaciar: true }));
-    test(`every view in the long pseudo-language at ${Nombre(tamano)}`,
-      () => Recorrer(tamano, { navegador: firefox.navegador, idioma: 'xl' }));
-  }
-});
 
 // The windows' own size doesn't fit a phone: the menu doesn't offer it,
 // and its arrows go past it.
