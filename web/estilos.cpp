@@ -101,7 +101,8 @@ std::string Disposicion()
             if (control.clase == Clase::Menu || control.clase == Clase::Opcion)
                 continue;
             if (control.clase == Clase::Rotulo)
-                ventanas += F("#{}{{{};max-width:{}}}\n", {id, Caja(control.caja, "min-"), T(Sitio(*pantalla, control))});
+                ventanas += F(
+                    "#{}{{{};max-width:{}}}\n", {id, Caja(control.caja, "min-"), T(Sitio(*pantalla, control))});
             else
                 ventanas += F("#{}{{{}}}\n", {id, Caja(control.caja)});
             // A frame's caption takes the top of its box in the browser, not

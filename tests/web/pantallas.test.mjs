@@ -15,7 +15,9 @@ import { Abrir as Navegador, Cargar, Entorno, Entrar, Jugar, Lineas, Reanudada, 
 const entorno = Entorno();
 // The pseudo-languages' site, which scripts/pruebas-web.sh makes, and Firefox.
 const otros = {};
-before(async () => [otros.seudo, otros.firefox] = [await Servir(join(raiz, 'build-web-seudo')), await Navegador({ motor: 'firefox' })]);
+before(async () => {
+  [otros.seudo, otros.firefox] = [await Servir(join(raiz, 'build-web-seudo')), await Navegador({ motor: 'firefox' })];
+});
 after(async () => { await otros.firefox?.close(); await otros.seudo?.parar(); });
 
 // Phones are touched, and their browsers honour the page's viewport.
@@ -60,7 +62,8 @@ async function Abrir(tamano, { motor, espaciar, idioma, forzar } = {}) {
     if (forzar) await (await pagina.createCDPSession()).send('Emulation.setEmulatedMedia', { features: colores });
     await pagina.evaluateOnNewDocument((css, etiqueta) => {
       if (etiqueta) Object.defineProperty(navigator, 'languages', { get: () => [etiqueta] });
-      addEventListener('DOMContentLoaded', () => document.head.insertAdjacentHTML('beforeend', `<style>${css}</style>`));
+      addEventListener('DOMContentLoaded', () => document.head.append(Object.assign(document.createElement('style'),
+        { textContent: css })));
     }, espaciar ? espaciado : '', idioma ?? '');
   });
 }
@@ -108,7 +111,8 @@ async function Medir(pagina, holgado = false) {
     // for a script face's flourishes, as on the desktop.
     const desbordados = vistos.filter((elemento) =>
       elemento.matches('.boton, .menu, [role^="menuitem"], .rotulo, .parrafo, legend')
-      && (!holgado || getComputedStyle(elemento).overflow === 'visible') && (elemento.scrollWidth > elemento.clientWidth + 1
+      && (!holgado || getComputedStyle(elemento).overflow === 'visible')
+      && (elemento.scrollWidth > elemento.clientWidth + 1
         || (!elemento.matches('.rotulo') && elemento.scrollHeight > elemento.clientHeight + 1)))
       .map((elemento) => `${nombre(elemento)} ${elemento.scrollWidth}x${elemento.scrollHeight} in ` +
         `${elemento.clientWidth}x${elemento.clientHeight}`);
@@ -132,17 +136,19 @@ async function Medir(pagina, holgado = false) {
       const rango = document.createRange();
       rango.selectNodeContents(elemento);
       return { elemento, menu: Boolean(elemento.closest('[role="menu"]')), lineas: [...rango.getClientRects()].map(
-        ({ left, right, top, bottom, height }) => ({ left: Math.max(left, caja.left), right: Math.min(right, caja.right),
-          top: Math.max(top + height / 4, caja.top), bottom: Math.min(bottom - height / 4, caja.bottom) })) };
+        ({ left, right, top, bottom, height }) => ({ left: Math.max(left, caja.left),
+          right: Math.min(right, caja.right), top: Math.max(top + height / 4, caja.top),
+          bottom: Math.min(bottom - height / 4, caja.bottom) })) };
     });
     const cruzan = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 1
       && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 1;
     const encima = textos.flatMap((a, i) => textos.slice(i + 1).filter((b) => a.menu === b.menu
-      && a.lineas.some((linea) => b.lineas.some((otra) => cruzan(linea, otra)))).map((b) => `${nombre(a.elemento)} ${nombre(b.elemento)}`));
+      && a.lineas.some((linea) => b.lineas.some((otra) => cruzan(linea, otra))))
+      .map((b) => `${nombre(a.elemento)} ${nombre(b.elemento)}`));
     // What forced colours must keep: the frames' lines drawn as borders, the
     // focus's outline, the check mark in a colour of its own.
-    const perdidos = [...raiz.querySelectorAll('.trazo')].filter((trazo) => Math.max(
-      ...['borderTopWidth', 'borderLeftWidth'].map((lado) => parseFloat(getComputedStyle(trazo)[lado]))) < 1).map(nombre);
+    const perdidos = [...raiz.querySelectorAll('.trazo')].filter((trazo) => Math.max(...['borderTopWidth',
+      'borderLeftWidth'].map((lado) => parseFloat(getComputedStyle(trazo)[lado]))) < 1).map(nombre);
     const foco = document.querySelector(':focus-visible, [role^="menuitem"]:focus');
     if (foco && getComputedStyle(foco).outlineStyle === 'none') perdidos.push(`the focus on ${foco.id}`);
     perdidos.push(...[...raiz.querySelectorAll('[aria-checked="true"]')].filter((item) =>
@@ -229,7 +235,8 @@ for (const [tamano, que, opciones] of casos) {
 
     await Ver('title view');
     // The original size's check mark shown.
-    if (opciones.forzar) await pagina.$eval(`#${ids.Principal.original}`, (item) => item.setAttribute('aria-checked', 'true'));
+    const original = `#${ids.Principal.original}`;
+    if (opciones.forzar) await pagina.$eval(original, (item) => item.setAttribute('aria-checked', 'true'));
     await pagina.click(`#${ids.Principal.archivo}`);
     await Ver('the Archivo menu');
     await pagina.click(`#${ids.Principal.acercade}`);
