@@ -25,11 +25,29 @@ int AltoDeVista(const Pantalla& pantalla)
     return pantalla.alto + (conMenu ? altoMenu : 0);
 }
 
-// A box where the windows have it, scaled with its view.
-std::string Caja(const Recuadro& caja)
+// A box where the windows have it, scaled with its view; "min-" makes it
+// grow with its content.
+std::string Caja(const Recuadro& caja, std::string_view al = {})
 {
-    return F("left:{};top:{};width:{};height:{}",
-        {T(caja.izquierda), T(caja.arriba), T(caja.ancho), T(caja.alto)});
+    return F("left:{0};top:{1};{4}width:{2};{4}height:{3}",
+        {T(caja.izquierda), T(caja.arriba), T(caja.ancho), T(caja.alto), std::string(al)});
+}
+
+// How far a one-line label may run to the right, where a stand-in face, a
+// longer language or a reader's wider spacing makes its text wider than its
+// box: up to the next control beside it, or the edge of its window or
+// frame. Past that it scrolls rather than run over its neighbour.
+int Sitio(const Pantalla& pantalla, const Control& rotulo)
+{
+    const Recuadro& caja = rotulo.caja;
+    int borde = rotulo.dentro.empty() ? pantalla.ancho : Buscar(pantalla, rotulo.dentro).caja.ancho;
+    for (const Control& otro : pantalla.controles) {
+        const Recuadro& suya = otro.caja;
+        if (&otro != &rotulo && otro.dentro == rotulo.dentro && suya.izquierda > caja.izquierda
+            && suya.arriba < caja.arriba + caja.alto && caja.arriba < suya.arriba + suya.alto)
+            borde = std::min(borde, suya.izquierda);
+    }
+    return borde - caja.izquierda;
 }
 
 } // namespace
@@ -83,16 +101,26 @@ std::string Disposicion()
                 css += F("#{}{{color:var(--sombra)}}\n", {id});
             if (control.clase == Clase::Menu || control.clase == Clase::Opcion)
                 continue;
-            ventanas += F("#{}{{{}}}\n", {id, Caja(control.caja)});
+            if (control.clase == Clase::Rotulo)
+                ventanas += F(
+                    "#{}{{{};max-width:{}}}\n", {id, Caja(control.caja, "min-"), T(Sitio(*pantalla, control))});
+            else
+                ventanas += F("#{}{{{}}}\n", {id, Caja(control.caja)});
+            // A frame's caption takes the top of its box in the browser, not
+            // in the windows: what is inside ends within the frame.
+            if (!control.dentro.empty())
+                ventanas += F("#{}{{max-height:calc(100% - {})}}\n", {id, T(control.caja.arriba)});
         }
         for (std::size_t i = 0; i < pantalla->trazos.size(); ++i) {
             const Trazo& t = pantalla->trazos[i];
-            // Both ends drawn, as a pen one pixel wide draws them.
+            // A line is drawn by the top and left borders of a box of no
+            // height or no width (estilo.css), both ends, as a pen one pixel
+            // wide draws them: forced colours keep a border, not a
+            // background.
             const int x = std::min(t.x1, t.x2), y = std::min(t.y1, t.y2);
             ventanas += F("#{} .trazo:nth-child({} of .trazo){{{}}}\n",
-                {area, N(i + 1),
-                    Caja({x, y, std::max(t.x1, t.x2) - x + twipsPorPixel, std::max(t.y1, t.y2) - y + twipsPorPixel})});
+                {area, N(i + 1), Caja({x, y, std::max(t.x1, t.x2) - x, std::max(t.y1, t.y2) - y})});
         }
     }
-    return css + "@media " + Ajustable() + "{\n" + ventanas + "}\n";
+    return css + "@media " + Ajustable() + "{\n.rotulo{width:max-content}\n" + ventanas + "}\n";
 }

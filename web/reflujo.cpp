@@ -3,7 +3,9 @@
 #include "web/formato.h"
 #include "web/vistas.h"
 
+#include <algorithm>
 #include <span>
+#include <string>
 
 namespace {
 
@@ -31,14 +33,15 @@ struct Rejilla {
 // large as the width allows; the message list takes what is left between
 // them and the command box, so the latest answer stays in sight above it;
 // the verbs and the six buttons below, within a thumb's reach. The
-// protagonist picture, which does nothing, gives its room to the others.
+// protagonist picture, which does nothing, gives its room to the others
+// (it stays in the page's order beside them, for the windows' layout).
 constexpr std::string_view verbo = "justify-self:center;min-width:44px";
 constexpr std::string_view fotoDeVerbo = "height:48px;width:auto;margin:auto";
 constexpr Sitio juegoDePie[] = {
-    {.control = "Image1", .oculto = true},
-    {.control = "Label3", .oculto = true},
     {"Image2", "1", {}, "justify-self:start", "height:var(--fotos);width:auto"},
     {"Image3", "1", {}, "justify-self:end", "height:var(--fotos);width:auto"},
+    {.control = "Image1", .fila = "1", .oculto = true},
+    {.control = "Label3", .fila = "1", .oculto = true},
     {"Label2", "2"},
     {"List1", "3"},
     {"Label1", "4"},
@@ -59,20 +62,21 @@ constexpr Sitio juegoDePie[] = {
 
 // Held sideways: the pictures and the verbs on the left, as tall as the
 // screen allows, the messages, the command box and the buttons on the
-// right.
+// right. The verbs stand level with both rows of buttons, so that they
+// come before them top to bottom, as upright.
 constexpr Sitio juegoTumbado[] = {
-    {"Image2", "1 / 5", "1 / 6", "align-self:center"},
-    {"Image3", "1 / 5", "1 / 6", "align-self:center"},
+    {"Image2", "1 / 4", "1 / 6", "align-self:center"},
+    {"Image3", "1 / 4", "1 / 6", "align-self:center"},
     {"Label2", "1"},
     {"List1", "2"},
     {"Label1", "3"},
     {"ordenes", "4", "6 / -1"},
-    {"Label7", "5", "1 / 6", "align-self:end"},
-    {"Image4", "6", "1", {}, "height:44px"},
-    {"Image5", "6", "2", {}, "height:44px"},
-    {"Image6", "6", "3", {}, "height:44px"},
-    {"Image7", "6", "4", {}, "height:44px"},
-    {"Image8", "6", "5", {}, "height:44px"},
+    {"Label7", "4", "1 / 6", "align-self:end"},
+    {"Image4", "5 / 7", "1", {}, "height:44px"},
+    {"Image5", "5 / 7", "2", {}, "height:44px"},
+    {"Image6", "5 / 7", "3", {}, "height:44px"},
+    {"Image7", "5 / 7", "4", {}, "height:44px"},
+    {"Image8", "5 / 7", "5", {}, "height:44px"},
     {"Guardar", "5", "6"},
     {"Cargar", "5", "7"},
     {"salir", "5", "8"},
@@ -147,7 +151,7 @@ const Rejilla dePie[] = {
 
 const Rejilla tumbado[] = {
     {PantallaPrimero,
-        "--derecha:20em;--fotos:min(100dvh - 4 * var(--hueco) - 88px, (100cqw - 4 * var(--hueco) - var(--derecha))"
+        "--derecha:20em;--fotos:min(100dvh - 5 * var(--hueco) - 132px, (100cqw - 4 * var(--hueco) - var(--derecha))"
         " / (var(--Image2) + var(--Image3)));--izquierda:calc(var(--fotos) * (var(--Image2) + var(--Image3)) + "
         "var(--hueco));grid-template-columns:repeat(5, calc((var(--izquierda) - 4 * var(--hueco)) / 5)) repeat(3, "
         "minmax(0, 1fr));grid-template-rows:auto minmax(0, 1fr) auto auto 44px 44px",
@@ -156,7 +160,7 @@ const Rejilla tumbado[] = {
         "grid-template-columns:auto minmax(0, 1fr) 58%;grid-template-rows:auto auto auto auto 1fr", {},
         tituloTumbado},
     {PantallaSobreAutor, "grid-template-rows:minmax(0, 1fr);align-content:stretch", "grid-column:2", autorTumbado},
-    {PantallaFinal, "display:block;columns:2;column-gap:calc(4 * var(--hueco))",
+    {PantallaFinal, "display:block;columns:2;column-gap:calc(4 * var(--hueco));flex:none",
         "break-inside:avoid;margin-bottom:var(--hueco)", finalTumbado},
 };
 
@@ -185,6 +189,31 @@ std::string Css(std::span<const Rejilla> rejillas)
 }
 
 } // namespace
+
+std::vector<std::string_view> OrdenDeLectura(const Pantalla& pantalla)
+{
+    const auto rejilla = std::find_if(std::begin(dePie), std::end(dePie),
+        [&](const Rejilla& rejilla) { return &rejilla.pantalla() == &pantalla; });
+    std::vector<const Sitio*> sitios;
+    for (const Sitio& sitio : rejilla->sitios) {
+        const Clase clase = Buscar(pantalla, sitio.control).clase;
+        if (clase == Clase::Menu || clase == Clase::Opcion)
+            continue;
+        if (sitio.fila.empty())
+            return {};
+        sitios.push_back(&sitio);
+    }
+    // "7", "1 / 4": where it starts; a picture that takes the whole row
+    // has no column, and keeps its place in the table.
+    const auto inicio = [](std::string_view linea) { return linea.empty() ? 0 : std::stoi(std::string(linea)); };
+    std::stable_sort(sitios.begin(), sitios.end(), [&](const Sitio* a, const Sitio* b) {
+        return std::pair(inicio(a->fila), inicio(a->columna)) < std::pair(inicio(b->fila), inicio(b->columna));
+    });
+    std::vector<std::string_view> orden;
+    for (const Sitio* sitio : sitios)
+        orden.push_back(sitio->control);
+    return orden;
+}
 
 std::string Reflujo()
 {

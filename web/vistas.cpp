@@ -4,6 +4,7 @@
 #include "core/mandos.h"
 #include "web/formato.h"
 #include "web/html.h"
+#include "web/reflujo.h"
 #include "world/antecedentes.h"
 #include "world/historia.h"
 #include "world/textos_final.h"
@@ -59,7 +60,7 @@ public:
                 Html(idioma.T(pantalla.titulo))});
         html += Menus();
         html += F(R"(<div id="{}" class="area">)", {Id("area")});
-        for (std::string_view nombre : pantalla.orden)
+        for (std::string_view nombre : OrdenDeLectura(pantalla))
             html += Control(Buscar(pantalla, nombre));
         for (const ::Control& control : pantalla.controles)
             if (control.dentro.empty() && control.clase != Clase::Menu && control.clase != Clase::Opcion)

@@ -1,11 +1,11 @@
 // The page as a screen reader finds it: axe-core on every view and message
 // box, the names of the controls in Chromium's accessibility tree, and the
-// keyboard's order through the game view.
-import { test } from 'node:test';
+// keyboard's order through the game view in each of its arrangements.
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { Cargar, Entorno, Entrar, Jugar, Recargar, ids } from './comun.mjs';
+import { Cargar, Entorno, Entrar, Jugar, Recargar, ids, motores } from './comun.mjs';
 
 const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const entorno = Entorno();
@@ -131,18 +131,35 @@ test('the underlined letters work as in the title window', async () => {
   await pagina.close();
 });
 
-test('Tab goes through the game view in the desktop\'s order', async () => {
-  const pagina = await Cargar(entorno.navegador, entorno.servidor.url);
-  await Jugar(pagina);
-  const orden = ['List1', 'ordenes', 'limpiar', 'salir', 'Salidas', 'Guardar', 'objetos', 'Cargar',
-    'Image4', 'Image5', 'Image6', 'Image7', 'Image8', 'Image3', 'Image2'];
-  const visto = [await pagina.evaluate(() => document.activeElement.id)];
-  for (let i = 1; i < orden.length; ++i) {
-    await pagina.keyboard.press('Tab');
-    visto.push(await pagina.evaluate(() => document.activeElement.id));
+// The windows' layout fitted, a phone upright and sideways; WebKitGTK's
+// window takes no click at a phone's size.
+const arreglos = [[1280, 800], [360, 740], [844, 390]];
+for (const motor of motores) describe(motor, () => {
+  const suyo = Entorno({ motor });
+  for (const [ancho, alto] of arreglos.slice(0, motor === 'webkit' ? 1 : undefined)) {
+    test(`Tab goes through the game view at ${ancho}×${alto} top to bottom, then left to right`, async () => {
+      const pagina = await Cargar(suyo.navegador, suyo.servidor.url, { width: ancho, height: alto });
+      await Jugar(pagina);
+      assert.equal(await pagina.evaluate(() => document.activeElement.id), ids.Primero.List1);
+      // From the highest control, every one, none after one wholly below it
+      // or, level with it, wholly to its right.
+      const [primero, ...resto] = await pagina.$$eval(`#${ids.Primero.area} :is(button, input, [tabindex="0"])`,
+        (todos) => todos.filter((control) => control.checkVisibility()).map((control) =>
+          [control.getBoundingClientRect().top, control.id]).sort(([a], [b]) => a - b).map(([, id]) => id));
+      await pagina.focus(`#${primero}`);
+      const cajas = [];
+      for (const _ of [primero, ...resto]) {
+        cajas.push(await pagina.evaluate(() => ({ id: document.activeElement.id,
+          ...document.activeElement.getBoundingClientRect().toJSON() })));
+        await pagina.keyboard.press('Tab');
+      }
+      assert.deepEqual(cajas.map(({ id }) => id).sort(), [primero, ...resto].sort());
+      const antes = cajas.flatMap((a, i) => cajas.slice(i + 1).filter((b) => b.bottom <= a.top + 0.5
+        || (Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5 && b.right <= a.left + 0.5)).map((b) => b.id));
+      assert.deepEqual(antes, [], cajas.map(({ id }) => id).join(' '));
+      await pagina.close();
+    });
   }
-  assert.deepEqual(visto, orden.map((nombre) => ids.Primero[nombre]));
-  await pagina.close();
 });
 
 test('the orders sent come back with Up and Down', async () => {

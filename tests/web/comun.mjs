@@ -98,10 +98,11 @@ export function Esperar(promesa, que, ms = 30000) {
 }
 
 // A page with the title view ready for input; laid out for `pantalla`
-// (puppeteer's viewport) where given.
-export async function Cargar(navegador, url, pantalla) {
+// (puppeteer's viewport) where given, and `preparar` run before it loads.
+export async function Cargar(navegador, url, pantalla, preparar = async () => {}) {
   const pagina = await navegador.newPage();
   if (pantalla) await pagina.setViewport(pantalla);
+  await preparar(pagina);
   const fallos = [];
   pagina.on('pageerror', (error) => fallos.push(error));
   pagina.fallos = fallos;

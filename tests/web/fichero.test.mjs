@@ -88,7 +88,7 @@ test('a game goes from the page to the desktop and back', async () => {
     .then(() => true, () => false);
   assert.ok(tomada, 'the uploaded file never became the saved game');
   // Heard kept, as after "Guardar".
-  assert.equal((await pagina.$eval('#anuncio', (anuncio) => anuncio.textContent)).trim(), 'Partida guardada');
+  assert.equal((await pagina.$eval(`#${ids.pagina.anuncio}`, (anuncio) => anuncio.textContent)).trim(), 'Partida guardada');
   await pagina.click(`#${ids.Principal.Command1}`);
   await pagina.click(`#${ids.Primero.Cargar}`);
   assert.equal(await pagina.evaluate(() => localStorage.getItem('partida')), movida);

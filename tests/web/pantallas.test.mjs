@@ -4,12 +4,21 @@
 // windows' own size; upright phones hold the whole game on one screen after
 // a seven-line dialogue; nothing lies off screen or needs scrolling, nothing
 // is too small to touch, no caption outgrows its box; and no picture is
-// shown coarser than its file allows.
-import { test } from 'node:test';
+// shown coarser than its file allows. With a reader's text spacing, or in
+// the long pseudo-language, no text spills or lies over another; in forced
+// colours, the frames, the focus and the check mark stay.
+import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Cargar, Entorno, Entrar, Jugar, Lineas, Reanudada, ids } from './comun.mjs';
+import { join } from 'node:path';
+import { Abrir as Navegador, Cargar, Entorno, Entrar, Jugar, Lineas, Reanudada, Servir, ids, raiz } from './comun.mjs';
 
 const entorno = Entorno();
+// The pseudo-languages' site, which scripts/pruebas-web.sh makes, and Firefox.
+const otros = {};
+before(async () => {
+  [otros.seudo, otros.firefox] = [await Servir(join(raiz, 'build-web-seudo')), await Navegador({ motor: 'firefox' })];
+});
+after(async () => { await otros.firefox?.close(); await otros.seudo?.parar(); });
 
 // Phones are touched, and their browsers honour the page's viewport.
 const telefono = (ancho, alto, densidad) => ({ ancho, alto, densidad, movil: true });
@@ -39,10 +48,23 @@ const dialogo = 'hablar fray cabronus';
 const casiGanada = ' 1  0  0  0  0  0  0  0  0  0  0  3  0  0  0  0 \r\n';
 const ganar = 'dale el suero';
 
-async function Abrir(tamano) {
-  return Cargar(entorno.navegador, entorno.servidor.url, {
-    width: tamano.ancho, height: tamano.alto, deviceScaleFactor: tamano.densidad,
-    isMobile: Boolean(tamano.movil), hasTouch: Boolean(tamano.movil),
+// The spacing a reader's style sheet may set (WCAG 1.4.12).
+const espaciado = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important;'
+  + ' word-spacing: 0.16em !important } p { margin-bottom: 2em !important }';
+
+// Phones are emulated in Chromium only.
+async function Abrir(tamano, { motor, espaciar, idioma, forzar } = {}) {
+  const movil = Boolean(tamano.movil) && !motor;
+  return Cargar(motor ? otros.firefox : entorno.navegador, (idioma ? otros.seudo : entorno.servidor).url, {
+    width: tamano.ancho, height: tamano.alto, deviceScaleFactor: tamano.densidad, isMobile: movil, hasTouch: movil,
+  }, async (pagina) => {
+    const colores = [{ name: 'forced-colors', value: 'active' }];
+    if (forzar) await (await pagina.createCDPSession()).send('Emulation.setEmulatedMedia', { features: colores });
+    await pagina.evaluateOnNewDocument((css, etiqueta) => {
+      if (etiqueta) Object.defineProperty(navigator, 'languages', { get: () => [etiqueta] });
+      addEventListener('DOMContentLoaded', () => document.head.append(Object.assign(document.createElement('style'),
+        { textContent: css })));
+    }, espaciar ? espaciado : '', idioma ?? '');
   });
 }
 
@@ -56,10 +78,11 @@ async function Asentar(pagina) {
   });
 }
 
-// The shown view, or the open message box, measured in the page.
-async function Medir(pagina) {
+// The shown view, or the open message box, measured in the page; where
+// the text is wider than the windows', a box may scroll what it can't hold.
+async function Medir(pagina, holgado = false) {
   await Asentar(pagina);
-  return pagina.evaluate(({ dedo, minimo, nitidez }) => {
+  return pagina.evaluate(({ dedo, minimo, nitidez, holgado }) => {
     const dialogo = document.querySelector('dialog[open]');
     const raiz = dialogo || [...document.querySelectorAll('.vista')].find((vista) => !vista.hidden);
     const caja = (elemento) => {
@@ -75,7 +98,7 @@ async function Medir(pagina) {
     const nombre = (elemento) => elemento.id || `${elemento.parentElement.id} ${elemento.localName}`;
     // What a scrolling control holds out of its sight is scrolled, not off screen.
     const enDesplazable = (elemento) => {
-      for (let padre = elemento.parentElement; padre !== raiz; padre = padre.parentElement)
+      for (let padre = elemento.parentElement; padre !== raiz.parentElement; padre = padre.parentElement)
         if (getComputedStyle(padre).overflowY !== 'visible') return true;
       return false;
     };
@@ -88,6 +111,7 @@ async function Medir(pagina) {
     // for a script face's flourishes, as on the desktop.
     const desbordados = vistos.filter((elemento) =>
       elemento.matches('.boton, .menu, [role^="menuitem"], .rotulo, .parrafo, legend')
+      && (!holgado || getComputedStyle(elemento).overflow === 'visible')
       && (elemento.scrollWidth > elemento.clientWidth + 1
         || (!elemento.matches('.rotulo') && elemento.scrollHeight > elemento.clientHeight + 1)))
       .map((elemento) => `${nombre(elemento)} ${elemento.scrollWidth}x${elemento.scrollHeight} in ` +
@@ -102,6 +126,33 @@ async function Medir(pagina) {
         : Math.max(width / img.naturalWidth, height / img.naturalHeight);
       return { fichero: img.currentSrc.split('/').pop(), densidad: escala * devicePixelRatio };
     }).filter(({ densidad }) => densidad > nitidez).map(({ fichero, densidad }) => `${fichero} at ${densidad.toFixed(2)}`);
+    // No two texts' lines cross, each seen within the box that scrolls it
+    // (an open menu lies over its view); a line's upper and lower quarters
+    // hold at most a script face's flourishes.
+    const textos = vistos.filter((elemento) => elemento.matches(
+      '.rotulo, .parrafo, .boton, .menu, [role^="menuitem"], legend, .lista > div')).map((elemento) => {
+      const marco = [elemento, elemento.parentElement].find((caja) => getComputedStyle(caja).overflow !== 'visible');
+      const caja = (marco ?? raiz).getBoundingClientRect();
+      const rango = document.createRange();
+      rango.selectNodeContents(elemento);
+      return { elemento, menu: Boolean(elemento.closest('[role="menu"]')), lineas: [...rango.getClientRects()].map(
+        ({ left, right, top, bottom, height }) => ({ left: Math.max(left, caja.left),
+          right: Math.min(right, caja.right), top: Math.max(top + height / 4, caja.top),
+          bottom: Math.min(bottom - height / 4, caja.bottom) })) };
+    });
+    const cruzan = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 1
+      && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 1;
+    const encima = textos.flatMap((a, i) => textos.slice(i + 1).filter((b) => a.menu === b.menu
+      && a.lineas.some((linea) => b.lineas.some((otra) => cruzan(linea, otra))))
+      .map((b) => `${nombre(a.elemento)} ${nombre(b.elemento)}`));
+    // What forced colours must keep: the frames' lines drawn as borders, the
+    // focus's outline, the check mark in a colour of its own.
+    const perdidos = [...raiz.querySelectorAll('.trazo')].filter((trazo) => Math.max(...['borderTopWidth',
+      'borderLeftWidth'].map((lado) => parseFloat(getComputedStyle(trazo)[lado]))) < 1).map(nombre);
+    const foco = document.querySelector(':focus-visible, [role^="menuitem"]:focus');
+    if (foco && getComputedStyle(foco).outlineStyle === 'none') perdidos.push(`the focus on ${foco.id}`);
+    perdidos.push(...[...raiz.querySelectorAll('[aria-checked="true"]')].filter((item) =>
+      getComputedStyle(item, '::before').backgroundColor === getComputedStyle(item).backgroundColor).map(nombre));
     const controles = vistos.filter((elemento) => elemento.matches('button, input, [tabindex="0"]'));
     const pequenos = (lado) => controles.filter((control) => {
       const { width, height } = caja(control);
@@ -111,11 +162,11 @@ async function Medir(pagina) {
       ancho, alto,
       desplazable: document.documentElement.scrollWidth > ancho || document.documentElement.scrollHeight > alto,
       caja: caja(dialogo || raiz),
-      fuera, desbordados, borrosas,
+      fuera, desbordados, borrosas, encima, perdidos,
       pequenos: pequenos(minimo),
       pocoTactiles: pequenos(dedo),
     };
-  }, { dedo, minimo, nitidez });
+  }, { dedo, minimo, nitidez, holgado });
 }
 
 // What every view and message box owes every screen.
@@ -123,6 +174,7 @@ function Comprobar(medida, donde, tamano) {
   assert.ok(!medida.desplazable, `${donde}: the page scrolls`);
   assert.deepEqual(medida.fuera, [], `${donde}: off screen`);
   assert.deepEqual(medida.desbordados, [], `${donde}: captions outgrow their boxes`);
+  assert.deepEqual(medida.encima, [], `${donde}: texts over each other`);
   assert.deepEqual(medida.borrosas, [], `${donde}: device pixels per picture pixel`);
   assert.deepEqual(tamano.movil ? medida.pocoTactiles : medida.pequenos, [], `${donde}: too small to touch`);
   const { left, top, right, bottom, width, height } = medida.caja;
@@ -157,21 +209,34 @@ async function TodoALaVista(pagina) {
   }, ids.Primero);
 }
 
-for (const tamano of tamanos) {
-  const nombre = Nombre(tamano);
+// Each size as it is and with a reader's text spacing; at a desktop's and
+// a phone's, the long pseudo-language, and both in Firefox; forced colours.
+const espaciada = ['with a reader\'s text spacing', { espaciar: true }];
+const larga = ['in the long pseudo-language', { idioma: 'xl' }];
+const casos = [...tamanos.flatMap((tamano) => [[tamano, '', {}], [tamano, ...espaciada]]),
+  ...[tamanos[0], tamanos[6]].flatMap((tamano) => [larga, ...[espaciada, larga].map(([que, opciones]) =>
+    [`${que} in Firefox`, { ...opciones, motor: 'firefox' }])].map((caso) => [tamano, ...caso])),
+  [tamanos[0], 'in forced colours', { forzar: true }]];
+
+for (const [tamano, que, opciones] of casos) {
+  const nombre = `${Nombre(tamano)} ${que}`;
   const ajustada = !tamano.movil;
 
   test(`every view at ${nombre}`, async () => {
-    const pagina = await Abrir(tamano);
+    const pagina = await Abrir(tamano, opciones);
     const llenar = (medida, donde) => (ajustada || tamano.tumbado) && Llena(medida, donde);
     // A message box is centred, and scaled with its view rather than filling the window.
     const Ver = async (donde, caja = false) => {
-      const medida = await Medir(pagina);
+      const medida = await Medir(pagina, Boolean(opciones.espaciar || opciones.idioma));
       Comprobar(medida, donde, tamano);
+      if (opciones.forzar) assert.deepEqual(medida.perdidos, [], `${donde}: lost in forced colours`);
       if (!caja) llenar(medida, donde);
     };
 
     await Ver('title view');
+    // The original size's check mark shown.
+    const original = `#${ids.Principal.original}`;
+    if (opciones.forzar) await pagina.$eval(original, (item) => item.setAttribute('aria-checked', 'true'));
     await pagina.click(`#${ids.Principal.archivo}`);
     await Ver('the Archivo menu');
     await pagina.click(`#${ids.Principal.acercade}`);

@@ -97,7 +97,7 @@ async function Recarga(entorno) {
   assert.deepEqual(await Lineas(pagina), apertura.esperado);
   await Seguir(pagina, pasos.slice(cargar, cargar + 1));
   // The list, emptied, shows no load: the live region tells it, and where.
-  assert.deepEqual(await pagina.$eval('#anuncio', (anuncio) => anuncio.textContent.trim().split('\n')),
+  assert.deepEqual(await pagina.$eval(`#${ids.pagina.anuncio}`, (anuncio) => anuncio.textContent.trim().split('\n')),
     ['Partida cargada', await pagina.$eval(`#${ids.Primero.Image3}`, (foto) => foto.getAttribute('aria-label'))]);
   await Seguir(pagina, pasos.slice(cargar + 1));
   await pagina.close();
