@@ -25,9 +25,17 @@ rotulado() {
   rm -f "$mo" "$mo.svg"
 }
 
+# Each face of the lettering followed by its fallback, for the scripts it
+# lacks, as presentacion/respaldos.inc names it: sed's expressions.
+respaldos() {
+  sed -n 's/^{"\([^"]*\)", "\([^"]*\)"},$/s|font-family="\1"|font-family="\1, \2"|;s|font-family:'"'\\1'|font-family:'\\1', '\\2'|;/p" \
+    "$arte/../presentacion/respaldos.inc"
+}
+
 # The drawing, whole, in Spanish or in the language given: the shared
-# palette and pieces go where it says <!--#comun-->.
-armar() { rotulado "$1" "${2:-}" | sed -e "/<!--#comun-->/{r $arte/piezas/comun.svg" -e 'd}'; }
+# palette and pieces go where it says <!--#comun-->, and its faces are
+# followed by their fallbacks.
+armar() { rotulado "$1" "${2:-}" | sed -e "/<!--#comun-->/{r $arte/piezas/comun.svg" -e 'd}' | sed -e "$(respaldos)"; }
 
 # Whether the language draws the drawing its own way: it translates some
 # of its lettering.

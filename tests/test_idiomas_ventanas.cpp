@@ -8,9 +8,14 @@
 #include "ventanas_prueba.h"
 
 #include <QAccessible>
+#include <QDirIterator>
 #include <QFile>
+#include <QGlyphRun>
+#include <QGroupBox>
 #include <QMenu>
+#include <QRawFont>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,6 +36,24 @@ QImage Guardada(const Pantalla& pantalla, const QString& control)
 {
     const std::string_view fichero = Buscar(pantalla, control.toStdString()).fichero;
     return QImage(RutaGuardada(QString::fromLatin1(fichero))).convertToFormat(QImage::Format_RGB32);
+}
+
+// The faces that draw the text in that font as Qt lays it out, where one is
+// neither the font's face nor its named fallback, or lacks a character.
+QStringList Ajenas(const QString& texto, const QFont& fuente)
+{
+    QTextLayout maqueta(texto, fuente);
+    maqueta.beginLayout();
+    maqueta.createLine();
+    maqueta.endLayout();
+    QStringList ajenas;
+    for (const QGlyphRun& tramo : maqueta.glyphRuns()) {
+        // With its foundry, "Z003 [urw]", where several files have the family.
+        const QString cara = tramo.rawFont().familyName().remove(QRegularExpression(u" \\[.*\\]$"_s));
+        if (!fuente.families().contains(cara) || tramo.glyphIndexes().contains(0))
+            ajenas << cara + u": "_s + texto.left(40);
+    }
+    return ajenas;
 }
 
 } // namespace
@@ -82,6 +105,48 @@ private slots:
         QVERIFY(run.programa->VentanaFinal() && run.programa->VentanaFinal()->isVisible());
         TraducirQt(*qApp);
         QVERIFY(dibujo != Guardada(PantallaPrimero(), u"Image4"_s));
+    }
+
+    // Every catalog, the pseudo-languages' included.
+    void letras_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        for (const char* carpeta : {CATALOGOS, SEUDOIDIOMA})
+            for (QDirIterator mo(QString::fromUtf8(carpeta), {u"talpin.mo"_s}, QDir::Files,
+                     QDirIterator::Subdirectories);
+                mo.hasNext();) {
+                const QString idioma = mo.nextFileInfo().absolutePath().section(u'/', -2, -2); // LL/LC_MESSAGES
+                QTest::newRow(qPrintable(idioma)) << idioma;
+            }
+    }
+
+    // Each text of the windows is drawn in its control's face or in that
+    // face's fallback, none left to the system's choice; and so is every
+    // text of the catalog where the game writes or the player types.
+    void letras()
+    {
+        QFETCH(QString, idioma);
+        const Catalogo catalogo = ElegirCatalogo({idioma.toStdString(), "", "", "C.UTF-8"}).catalogo;
+        QVERIFY(!catalogo.Vacio());
+        QString todo;
+        catalogo.ParaCadaTraduccion(
+            [&](std::u16string_view texto) { todo += QString::fromStdU16String(std::u16string(texto)) + u' '; });
+        todo.replace(u'\n', u' ');
+        Principal principal(nullptr, catalogo);
+        SobreAutor autor(nullptr, catalogo);
+        Final final_(nullptr, catalogo);
+        Primero juego(nullptr, catalogo);
+        QStringList ajenas;
+        for (QWidget* ventana : std::initializer_list<QWidget*>{&principal, &autor, &final_, &juego}) {
+            for (const QLabel* rotulo : ventana->findChildren<QLabel*>())
+                ajenas << Ajenas(rotulo->text(), rotulo->font());
+            for (const QAbstractButton* boton : ventana->findChildren<QAbstractButton*>())
+                ajenas << Ajenas(boton->text(), boton->font());
+            for (const QGroupBox* marco : ventana->findChildren<QGroupBox*>())
+                ajenas << Ajenas(marco->title(), marco->font());
+        }
+        ajenas << Ajenas(todo, Hijo(&juego, u"List1"_s)->font()) << Ajenas(todo, Hijo(&juego, u"ordenes"_s)->font());
+        QVERIFY2(ajenas.isEmpty(), qPrintable(ajenas.join(u"\n"_s)));
     }
 
     void nada_sin_traducir()

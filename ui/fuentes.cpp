@@ -2,6 +2,8 @@
 
 #include "presentacion/caras.h"
 
+#include <QStringList>
+
 QFont Fuente(const QString& caraWindows, qreal puntos, bool negrita, bool cursiva)
 {
     QFont fuente;
@@ -12,7 +14,10 @@ QFont Fuente(const QString& caraWindows, qreal puntos, bool negrita, bool cursiv
     if (!cara)
         return fuente;
     static constexpr QFont::StyleHint estilos[] = {QFont::SansSerif, QFont::Serif, QFont::Cursive};
-    fuente.setFamily(QString::fromUtf8(cara->libre.data(), qsizetype(cara->libre.size())));
+    // The fallback second: the scripts the face lacks are drawn in the
+    // face the table names, never in whatever the system offers.
+    const auto nombre = [](std::string_view cara) { return QString::fromUtf8(cara.data(), qsizetype(cara.size())); };
+    fuente.setFamilies({nombre(cara->libre), nombre(Respaldo(cara->libre))});
     fuente.setStyleHint(estilos[cara->familia]);
     fuente.setWeight(QFont::Weight(negrita ? cara->negrita : cara->normal));
     fuente.setItalic(cursiva && cara->admiteCursiva);
