@@ -58,7 +58,7 @@ const Cara* CaraLibre(std::string_view windows)
 
 std::string_view Respaldo(std::string_view libre)
 {
-    const auto fila = std::ranges::find(respaldos, libre, &Fila::libre);
+    const auto fila = std::find_if(std::begin(respaldos), std::end(respaldos), [&](const Fila& f) { return f.libre == libre; });
     return fila == std::end(respaldos) ? std::string_view() : fila->respaldo;
 }
 
