@@ -1,6 +1,7 @@
 // The windows in English, and in a pseudo-language whose every text is in
 // brackets, under which a text of the windows that misses the catalogs shows.
 #include "plataforma/catalogos.h"
+#include "presentacion/caras.h"
 #include "screens/final.h"
 #include "screens/sobre_autor.h"
 #include "ui/foto.h"
@@ -46,11 +47,12 @@ QStringList Ajenas(const QString& texto, const QFont& fuente)
     maqueta.beginLayout();
     maqueta.createLine();
     maqueta.endLayout();
+    const QStringList suyas{fuente.family(), QString::fromStdString(std::string(Respaldo(fuente.family().toStdString())))};
     QStringList ajenas;
     for (const QGlyphRun& tramo : maqueta.glyphRuns()) {
         // With its foundry, "Z003 [urw]", where several files have the family.
         const QString cara = tramo.rawFont().familyName().remove(QRegularExpression(u" \\[.*\\]$"_s));
-        if (!fuente.families().contains(cara) || tramo.glyphIndexes().contains(0))
+        if (!suyas.contains(cara) || tramo.glyphIndexes().contains(0))
             ajenas << cara + u": "_s + texto.left(40);
     }
     return ajenas;
