@@ -9,12 +9,9 @@
 #include "ventanas_prueba.h"
 
 #include <QAccessible>
-#include <QDirIterator>
 #include <QFile>
 #include <QGlyphRun>
-#include <QGroupBox>
 #include <QMenu>
-#include <QRawFont>
 #include <QRegularExpression>
 #include <QTextLayout>
 
@@ -109,17 +106,12 @@ private slots:
         QVERIFY(dibujo != Guardada(PantallaPrimero(), u"Image4"_s));
     }
 
-    // Every catalog, the pseudo-languages' included.
     void letras_data()
     {
         QTest::addColumn<QString>("idioma");
         for (const char* carpeta : {CATALOGOS, SEUDOIDIOMA})
-            for (QDirIterator mo(QString::fromUtf8(carpeta), {u"talpin.mo"_s}, QDir::Files,
-                     QDirIterator::Subdirectories);
-                mo.hasNext();) {
-                const QString idioma = mo.nextFileInfo().absolutePath().section(u'/', -2, -2); // LL/LC_MESSAGES
+            for (const QString& idioma : QDir(QString::fromUtf8(carpeta)).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
                 QTest::newRow(qPrintable(idioma)) << idioma;
-            }
     }
 
     // Each text of the windows is drawn in its control's face or in that
@@ -140,12 +132,11 @@ private slots:
         Primero juego(nullptr, catalogo);
         QStringList ajenas;
         for (QWidget* ventana : std::initializer_list<QWidget*>{&principal, &autor, &final_, &juego}) {
-            for (const QLabel* rotulo : ventana->findChildren<QLabel*>())
-                ajenas << Ajenas(rotulo->text(), rotulo->font());
-            for (const QAbstractButton* boton : ventana->findChildren<QAbstractButton*>())
-                ajenas << Ajenas(boton->text(), boton->font());
-            for (const QGroupBox* marco : ventana->findChildren<QGroupBox*>())
-                ajenas << Ajenas(marco->title(), marco->font());
+            // A label's or a button's text, a frame's title; the menus are the system's.
+            for (const QWidget* control : ventana->findChildren<QWidget*>())
+                if (!control->inherits("QMenu"))
+                    ajenas << Ajenas(control->property("text").toString() + control->property("title").toString(),
+                        control->font());
         }
         ajenas << Ajenas(todo, Hijo(&juego, u"List1"_s)->font()) << Ajenas(todo, Hijo(&juego, u"ordenes"_s)->font());
         QVERIFY2(ajenas.isEmpty(), qPrintable(ajenas.join(u"\n"_s)));

@@ -1,10 +1,8 @@
-// The page carries each face reduced to the characters it shows there, and
-// its fallback reduced to those of them the face lacks. Every text of every
-// view and message box must still be drawn in the face the layout gives it
-// or its fallback, none of its characters left to a face of the system; and
-// so must what the game writes and what the player types, accents and all,
-// in every language: the site's, and the pseudo-languages' of
-// build-web-seudo/ (scripts/pruebas-web.sh makes it).
+// The page carries each face, and its fallback, reduced to the characters it
+// shows there. Every text of every view and message box must still be drawn
+// in the face the layout gives it or its fallback, none left to a face of the
+// system; and so must what the game writes and the player types, in Spanish,
+// English and the pseudo-languages of build-web-seudo/ (scripts/pruebas-web.sh).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -43,14 +41,12 @@ async function EnCarasAjenas(pagina) {
 // the translations of its .mo file, which the node game reads.
 function Letras(carpeta, idioma) {
   const mo = readFileSync(join(carpeta, 'locale', idioma, 'LC_MESSAGES/talpin.mo'));
-  const letras = new Set();
-  const [cuantos, , traducciones] = [8, 12, 16].map((desde) => mo.readUInt32LE(desde));
-  for (let i = 0; i < cuantos; i++) {
-    const [largo, desde] = [0, 4].map((campo) => mo.readUInt32LE(traducciones + 8 * i + campo));
-    for (const letra of mo.toString('utf8', desde, desde + largo)) letras.add(letra);
-  }
-  letras.delete('\n');
-  return [...letras].join('');
+  const [cuantos, , tabla] = [8, 12, 16].map((desde) => mo.readUInt32LE(desde));
+  const textos = Array.from({ length: cuantos }, (_, i) => {
+    const [largo, desde] = [0, 4].map((campo) => mo.readUInt32LE(tabla + 8 * i + campo));
+    return mo.toString('utf8', desde, desde + largo);
+  });
+  return [...new Set(textos.join('').replace(/\n/g, ''))].join('');
 }
 
 async function Recorrer(url, idioma, letras) {
