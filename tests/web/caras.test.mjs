@@ -84,10 +84,7 @@ test('every text is drawn in the page\'s own faces', async (t) => {
   await t.test('es', () => Recorrer(entorno.servidor.url, 'es', ''));
   await t.test('en', () => Recorrer(entorno.servidor.url, 'en', Letras(join(raiz, 'build-web'), 'en')));
   const servidor = await Servir(seudo);
-  try {
-    for (const idioma of ['xx', 'xl', 'xc'])
-      await t.test(idioma, () => Recorrer(servidor.url, idioma, Letras(seudo, idioma)));
-  } finally {
-    await servidor.parar();
-  }
+  t.after(() => servidor.parar());
+  for (const idioma of ['xx', 'xl', 'xc'])
+    await t.test(idioma, () => Recorrer(servidor.url, idioma, Letras(seudo, idioma)));
 });
