@@ -30,6 +30,14 @@ constexpr std::array<Cara, 10> caras{{
     {"Tempus Sans ITC", "Comic Neue", Cara::SinSerifa, 400, 700, true},
 }};
 
+struct Fila {
+    std::string_view libre, respaldo;
+};
+
+constexpr Fila respaldos[] = {
+#include "presentacion/respaldos.inc"
+};
+
 bool MismaCara(std::string_view a, std::string_view b)
 {
     const auto minuscula = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
@@ -46,6 +54,12 @@ const Cara* CaraLibre(std::string_view windows)
     const auto cara = std::find_if(
         caras.begin(), caras.end(), [&](const Cara& c) { return MismaCara(c.windows, windows); });
     return cara == caras.end() ? nullptr : &*cara;
+}
+
+std::string_view Respaldo(std::string_view libre)
+{
+    const auto fila = std::find_if(std::begin(respaldos), std::end(respaldos), [&](const Fila& f) { return f.libre == libre; });
+    return fila == std::end(respaldos) ? std::string_view() : fila->respaldo;
 }
 
 int PixelesDeLetra(std::string_view caraWindows, double puntos)

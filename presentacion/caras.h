@@ -25,6 +25,10 @@ std::span<const Cara> Caras();
 // null for a face the table lacks.
 const Cara* CaraLibre(std::string_view windows);
 
+// The face from Debian's fonts that draws the scripts a free face lacks
+// (presentacion/respaldos.txt), or empty for a face the table lacks.
+std::string_view Respaldo(std::string_view libre);
+
 // The size in pixels of a layout's face, as its points measure at 96 dots
 // per inch, so the text fits its box whatever the screen's logical dpi.
 // The stand-in's own scale is in it.

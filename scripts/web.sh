@@ -59,12 +59,9 @@ gzip -9n < build-emscripten/web/talpin.wasm > "$sitio"/talpin.wasm.gz
 cp build-emscripten/web/talpin-texto.js "$sitio"/
 cp web/iconos/*.png escritorio/iconos/talpin-48.png "$sitio"/iconos/
 
-# Each face the layouts use, reduced to the characters the page shows in it.
-while IFS=$'\t' read -r patron fichero unicodes; do
-  origen=$(fc-match -f '%{file}' "$patron")
-  /usr/bin/python3 -m fontTools.subset "$origen" --unicodes="$unicodes" --flavor=woff2 --no-hinting --desubroutinize \
-    --output-file="$sitio/$fichero"
-done < "$sitio/caras.txt"
+# Each face the layouts use, reduced to the characters the page shows in it,
+# and its fallback to those of them that it lacks.
+/usr/bin/python3 web/caras.py "$sitio"
 rm "$sitio/caras.txt"
 
 # Each picture, drawn from arte/ as SVG (a language's own, lettered in it):

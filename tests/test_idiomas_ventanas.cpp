@@ -2,6 +2,7 @@
 // brackets, under which a text of the windows that misses the catalogs
 // shows; and in one whose longer texts every window must show whole.
 #include "plataforma/catalogos.h"
+#include "presentacion/caras.h"
 #include "screens/final.h"
 #include "screens/sobre_autor.h"
 #include "ui/foto.h"
@@ -11,9 +12,11 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QGlyphRun>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTextLayout>
 
 #include <functional>
 
@@ -117,6 +120,25 @@ QStringList Cortados(QWidget* ventana)
     return cortados;
 }
 
+// The faces that draw the text in that font as Qt lays it out, where one is
+// neither the font's face nor its named fallback, or lacks a character.
+QStringList Ajenas(const QString& texto, const QFont& fuente)
+{
+    QTextLayout maqueta(texto, fuente);
+    maqueta.beginLayout();
+    maqueta.createLine();
+    maqueta.endLayout();
+    const QStringList suyas{fuente.family(), QString::fromStdString(std::string(Respaldo(fuente.family().toStdString())))};
+    QStringList ajenas;
+    for (const QGlyphRun& tramo : maqueta.glyphRuns()) {
+        // With its foundry, "Z003 [urw]", where several files have the family.
+        const QString cara = tramo.rawFont().familyName().remove(QRegularExpression(u" \\[.*\\]$"_s));
+        if (!suyas.contains(cara) || tramo.glyphIndexes().contains(0))
+            ajenas << cara + u": "_s + texto.left(40);
+    }
+    return ajenas;
+}
+
 } // namespace
 
 class TestIdiomasVentanas : public QObject {
@@ -176,6 +198,42 @@ private slots:
         for (const QString& cortado : std::as_const(cortados))
             qWarning("cut or overlapping: %s", qPrintable(cortado));
         QVERIFY(cortados.isEmpty());
+    }
+
+    void letras_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        for (const char* carpeta : {CATALOGOS, SEUDOIDIOMA})
+            for (const QString& idioma : QDir(QString::fromUtf8(carpeta)).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                QTest::newRow(qPrintable(idioma)) << idioma;
+    }
+
+    // Each text of the windows is drawn in its control's face or in that
+    // face's fallback, none left to the system's choice; and so is every
+    // text of the catalog where the game writes or the player types.
+    void letras()
+    {
+        QFETCH(QString, idioma);
+        const Catalogo catalogo = ElegirCatalogo({idioma.toStdString(), "", "", "C.UTF-8"}).catalogo;
+        QVERIFY(!catalogo.Vacio());
+        QString todo;
+        catalogo.ParaCadaTraduccion(
+            [&](std::u16string_view texto) { todo += QString::fromStdU16String(std::u16string(texto)) + u' '; });
+        todo.replace(u'\n', u' ');
+        Principal principal(nullptr, catalogo);
+        SobreAutor autor(nullptr, catalogo);
+        Final final_(nullptr, catalogo);
+        Primero juego(nullptr, catalogo);
+        QStringList ajenas;
+        for (QWidget* ventana : std::initializer_list<QWidget*>{&principal, &autor, &final_, &juego}) {
+            // A label's or a button's text, a frame's title; the menus are the system's.
+            for (const QWidget* control : ventana->findChildren<QWidget*>())
+                if (!control->inherits("QMenu"))
+                    ajenas << Ajenas(control->property("text").toString() + control->property("title").toString(),
+                        control->font());
+        }
+        ajenas << Ajenas(todo, Hijo(&juego, u"List1"_s)->font()) << Ajenas(todo, Hijo(&juego, u"ordenes"_s)->font());
+        QVERIFY2(ajenas.isEmpty(), qPrintable(ajenas.join(u"\n"_s)));
     }
 
     void nada_sin_traducir()

@@ -20,10 +20,25 @@ Estilo EstiloDe(const Tipo& tipo)
     return {cara->libre, tipo.negrita ? cara->negrita : cara->normal, tipo.cursiva && cara->admiteCursiva};
 }
 
+// The face that draws what that face lacks, in the same weight and slant.
+Estilo Respaldado(const Estilo& estilo)
+{
+    const auto [familia, peso, cursiva] = estilo;
+    return {Respaldo(familia), peso, cursiva};
+}
+
+// The fallback second, as the windows ask for them.
 std::string Familia(const Cara& cara)
 {
     static constexpr const char* genericas[] = {"sans-serif", "serif", "cursive"};
-    return F("\"{}\",{}", {std::string(cara.libre), genericas[cara.familia]});
+    return F("\"{}\",\"{}\",{}", {std::string(cara.libre), std::string(Respaldo(cara.libre)), genericas[cara.familia]});
+}
+
+std::string Patron(const Estilo& estilo)
+{
+    const auto [familia, peso, cursiva] = estilo;
+    const int pesoFontconfig = peso >= 900 ? 210 : peso >= 700 ? 200 : 80;
+    return F("{}:weight={}:slant={}", {std::string(familia), N(pesoFontconfig), N(cursiva ? 100 : 0)});
 }
 
 std::string FicheroDeCara(const Estilo& estilo)
@@ -126,8 +141,11 @@ std::string Letra(const Tipo& tipo)
 
 std::string CarasCss()
 {
+    std::set<Estilo> estilos = Estilos();
+    for (const Estilo& estilo : Estilos())
+        estilos.insert(Respaldado(estilo));
     std::string css;
-    for (const Estilo& estilo : Estilos()) {
+    for (const Estilo& estilo : estilos) {
         const auto [familia, peso, cursiva] = estilo;
         css += F("@font-face{{font-family:\"{}\";src:url({}) format(\"woff2\");font-weight:{};"
                  "font-style:{};font-display:swap}}\n",
@@ -138,7 +156,8 @@ std::string CarasCss()
 
 // All of Latin-1, the range of the game's Spanish texts, and whatever else
 // its catalogs write, where the game writes; else the characters the face
-// shows.
+// shows. Its fallback's row asks for the same, which scripts/web.sh leaves
+// to the face where it has them.
 std::string ListaDeCaras(std::span<const Idioma> idiomas)
 {
     const std::set<Estilo> delJuego = EstilosDelJuego();
@@ -146,16 +165,15 @@ std::string ListaDeCaras(std::span<const Idioma> idiomas)
     const std::string masAlla = MasAllaDeLatin1(idiomas);
     std::string lista;
     for (const Estilo& estilo : Estilos()) {
-        const auto [familia, peso, cursiva] = estilo;
-        const int pesoFontconfig = peso >= 900 ? 210 : peso >= 700 ? 200 : 80;
         std::string unicodes = "U+0020-007E,U+00A0-00FF" + masAlla;
         if (!delJuego.contains(estilo)) {
             unicodes.clear();
             for (char16_t c : letras[estilo])
                 unicodes += F("{}U+{}", {unicodes.empty() ? "" : ",", Hex(c)});
         }
-        lista += F("{}:weight={}:slant={}\t{}\t{}\n",
-            {std::string(familia), N(pesoFontconfig), N(cursiva ? 100 : 0), FicheroDeCara(estilo), unicodes});
+        const Estilo respaldo = Respaldado(estilo);
+        lista += F("{}\t{}\t{}\n{}\t{}\t{}\t{}\n", {Patron(estilo), FicheroDeCara(estilo), unicodes, Patron(respaldo),
+                                                  FicheroDeCara(respaldo), unicodes, Patron(estilo)});
     }
     return lista;
 }

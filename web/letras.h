@@ -16,10 +16,11 @@
 // them.
 std::string Letra(const Tipo& tipo);
 
-// The @font-face rule of each face the layouts use.
+// The @font-face rule of each face the layouts use, and of its fallback.
 std::string CarasCss();
 
 // For scripts/web.sh: a fontconfig pattern, the file to make from it, and
 // the characters to keep in it, in every language, so that the one set of
-// faces serves each language's page.
+// faces serves each language's page; for a fallback, also the pattern of
+// the face it stands behind, whose characters it leaves to that face.
 std::string ListaDeCaras(std::span<const Idioma> idiomas);
