@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QTextLayout>
 
+#include <array>
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -120,6 +121,19 @@ QStringList Cortados(QWidget* ventana)
     return cortados;
 }
 
+// The four windows, in one language.
+struct Cuatro {
+    explicit Cuatro(const Catalogo& catalogo)
+        : principal(nullptr, catalogo), autor(nullptr, catalogo), final_(nullptr, catalogo), juego(nullptr, catalogo)
+    {
+    }
+    std::array<QWidget*, 4> Todas() { return {&principal, &autor, &final_, &juego}; }
+    Principal principal;
+    SobreAutor autor;
+    Final final_;
+    Primero juego;
+};
+
 // The faces that draw the text in that font as Qt lays it out, where one is
 // neither the font's face nor its named fallback, or lacks a character.
 QStringList Ajenas(const QString& texto, const QFont& fuente)
@@ -220,40 +234,34 @@ private slots:
         catalogo.ParaCadaTraduccion(
             [&](std::u16string_view texto) { todo += QString::fromStdU16String(std::u16string(texto)) + u' '; });
         todo.replace(u'\n', u' ');
-        Principal principal(nullptr, catalogo);
-        SobreAutor autor(nullptr, catalogo);
-        Final final_(nullptr, catalogo);
-        Primero juego(nullptr, catalogo);
+        Cuatro ventanas(catalogo);
         QStringList ajenas;
-        for (QWidget* ventana : std::initializer_list<QWidget*>{&principal, &autor, &final_, &juego}) {
+        for (QWidget* ventana : ventanas.Todas()) {
             // A label's or a button's text, a frame's title; the menus are the system's.
             for (const QWidget* control : ventana->findChildren<QWidget*>())
                 if (!control->inherits("QMenu"))
                     ajenas << Ajenas(control->property("text").toString() + control->property("title").toString(),
                         control->font());
         }
-        ajenas << Ajenas(todo, Hijo(&juego, u"List1"_s)->font()) << Ajenas(todo, Hijo(&juego, u"ordenes"_s)->font());
+        ajenas << Ajenas(todo, Hijo(&ventanas.juego, u"List1"_s)->font()) << Ajenas(todo, Hijo(&ventanas.juego, u"ordenes"_s)->font());
         QVERIFY2(ajenas.isEmpty(), qPrintable(ajenas.join(u"\n"_s)));
     }
 
     void nada_sin_traducir()
     {
         const Catalogo seudo = ElegirCatalogo({"xx", "", "", "C.UTF-8"}).catalogo;
-        Principal principal(nullptr, seudo);
-        SobreAutor autor(nullptr, seudo);
-        Final final_(nullptr, seudo);
-        Primero juego(nullptr, seudo);
+        Cuatro ventanas(seudo);
         QStringList lineas;
-        for (QWidget* ventana : std::initializer_list<QWidget*>{&principal, &autor, &final_, &juego}) {
+        for (QWidget* ventana : ventanas.Todas()) {
             ventana->show();
             Leer(QAccessible::queryAccessibleInterface(ventana), lineas);
         }
         // The message boxes: the about box, and the goodbye of Esc.
         const auto caja = [&](QMessageBox* caja) { lineas << caja->windowTitle() << caja->text(); };
         ResponderCaja(caja);
-        principal.findChild<QAction*>(u"acercade"_s)->trigger();
+        ventanas.principal.findChild<QAction*>(u"acercade"_s)->trigger();
         ResponderCaja(caja);
-        QTest::keyClick(Hijo(&juego, u"ordenes"_s), Qt::Key_Escape);
+        QTest::keyClick(Hijo(&ventanas.juego, u"ordenes"_s), Qt::Key_Escape);
 
         QVERIFY(lineas.size() > 50);
         for (const QString& linea : lineas)
