@@ -58,6 +58,9 @@ void Ganar(Primero* juego, const QString& guion, const std::function<void()>& mi
             QTest::keyClick(Hijo(juego, u"ordenes"_s), Qt::Key_Return);
         } else {
             const auto mando = std::ranges::find(nombresMandos, entrada.sliced(1).toStdString(), &NombreMando::nombre);
+            // The terminal's own commands (:estado) only print what the window shows.
+            if (mando == std::ranges::end(nombresMandos))
+                continue;
             const auto& controles = PantallaPrimero().controles;
             const auto control = std::ranges::find(controles, std::optional(mando->mando), &Control::mando);
             QVERIFY2(control != controles.end(), qPrintable(entrada));
