@@ -1,13 +1,11 @@
 #include "core/coincide.h"
 #include "core/tabla_plegado.h"
+#include "core/utf8.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
-
-bool EsAlta(char16_t unidad) { return unidad >= 0xD800 && unidad <= 0xDBFF; }
-bool EsBaja(char16_t unidad) { return unidad >= 0xDC00 && unidad <= 0xDFFF; }
 
 // The folding of a letter that folds to a text, if it is one of `tabla`.
 const PlegadoLargo* Buscar(std::span<const PlegadoLargo> tabla, char32_t letra)
@@ -45,16 +43,6 @@ const Directas& PlegadasDirectas()
     return directas;
 }
 
-void Poner(std::u16string& texto, char32_t letra)
-{
-    if (letra < 0x10000) {
-        texto += char16_t(letra);
-    } else {
-        texto += char16_t(0xD800 + ((letra - 0x10000) >> 10));
-        texto += char16_t(0xDC00 + ((letra - 0x10000) & 0x3FF));
-    }
-}
-
 } // namespace
 
 std::u16string Plegar(std::u16string_view texto, bool turca)
@@ -69,15 +57,14 @@ std::u16string Plegar(std::u16string_view texto, bool turca)
             continue;
         }
         // A pair of surrogates is one letter; a lone one stays as it is.
-        if (EsAlta(texto[i]) && i + 1 < texto.size() && EsBaja(texto[i + 1]))
-            letra = 0x10000 + ((letra - 0xD800) << 10) + (texto[++i] - 0xDC00);
+        letra = PuntoEn(texto, i);
         const PlegadoLargo* largo = turca ? Buscar(plegadosTurcos, letra) : nullptr;
         if (!largo)
             largo = Buscar(plegadosLargos, letra);
         if (largo)
             plegado += largo->plegada;
         else
-            Poner(plegado, PlegarSimple(letra));
+            PonerPunto(plegado, PlegarSimple(letra));
     }
     return plegado;
 }

@@ -30,29 +30,33 @@ void Poner(std::string& salida, char32_t punto)
     }
 }
 
-void Poner(std::u16string& salida, char32_t punto)
+} // namespace
+
+char32_t PuntoEn(std::u16string_view texto, std::size_t& i)
 {
-    if (punto < 0x10000) {
-        salida += char16_t(punto);
-    } else {
-        salida += char16_t(0xD800 + ((punto - 0x10000) >> 10));
-        salida += char16_t(0xDC00 + ((punto - 0x10000) & 0x3FF));
-    }
+    const char32_t unidad = texto[i];
+    if (EsAlta(unidad) && i + 1 < texto.size() && EsBaja(texto[i + 1]))
+        return 0x10000 + ((unidad - 0xD800) << 10) + (texto[++i] - 0xDC00);
+    return unidad;
 }
 
-} // namespace
+void PonerPunto(std::u16string& texto, char32_t punto)
+{
+    if (punto < 0x10000) {
+        texto += char16_t(punto);
+    } else {
+        texto += char16_t(0xD800 + ((punto - 0x10000) >> 10));
+        texto += char16_t(0xDC00 + ((punto - 0x10000) & 0x3FF));
+    }
+}
 
 std::string Utf8(std::u16string_view texto)
 {
     std::string salida;
     salida.reserve(texto.size());
     for (std::size_t i = 0; i < texto.size(); ++i) {
-        char32_t punto = texto[i];
-        if (EsAlta(punto) && i + 1 < texto.size() && EsBaja(texto[i + 1]))
-            punto = 0x10000 + ((punto - 0xD800) << 10) + (texto[++i] - 0xDC00);
-        else if (EsAlta(punto) || EsBaja(punto))
-            punto = sustitutoEscrito;
-        Poner(salida, punto);
+        const char32_t punto = PuntoEn(texto, i);
+        Poner(salida, EsAlta(punto) || EsBaja(punto) ? sustitutoEscrito : punto);
     }
     return salida;
 }
@@ -83,11 +87,11 @@ std::u16string Utf16(std::string_view texto)
         if (siguen > 0 && (leidos < siguen || punto < minimos[siguen] || punto > 0x10FFFF
                            || EsAlta(punto) || EsBaja(punto))) {
             // One stand-in for the malformed start byte; the rest is read anew.
-            Poner(salida, sustituto);
+            PonerPunto(salida, sustituto);
             ++i;
             continue;
         }
-        Poner(salida, punto);
+        PonerPunto(salida, punto);
         i += 1 + std::max(siguen, 0);
     }
     return salida;
